@@ -69,8 +69,8 @@ private:
         QPainter painter(&drawn);
         QSvgRenderer(path_).render(&painter);
         if (mode == QIcon::Disabled) {
-            painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-            painter.fillRect(drawn.rect(), QColor(128, 128, 128, 110));
+            painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+            painter.fillRect(drawn.rect(), QColor(220, 220, 220, 200));
         }
         return drawn;
     }

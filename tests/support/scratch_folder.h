@@ -22,6 +22,14 @@ public:
         return file.fileName();
     }
 
+    /// Writes a shell script that can be run and gives its full path.
+    QString writeScript(const QString& name, const QByteArray& commands) const
+    {
+        const QString path = write(name, "#!/bin/sh\n" + commands + '\n');
+        QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
+        return path;
+    }
+
     QByteArray read(const QString& name) const
     {
         QFile file(folder_.filePath(name));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/database/connection_options.h"
+
 #include <QString>
 
 namespace crm {
@@ -10,6 +12,7 @@ struct Settings {
     QString backgroundPicture = R"(C:\TALVENOR\CRM_Talvenor\Fondo\CRM_FONDO.JPG)";
     QString helpViewer = "xchm";
     QString encryptionServerKey;
+    ConnectionOptions database;
 };
 
 /// The settings of this run.

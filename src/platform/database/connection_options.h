@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace crm {
+
+/// Where a database is and how to reach it.
+struct ConnectionOptions {
+    enum class Engine { Sqlite, Odbc };
+
+    Engine engine = Engine::Sqlite;
+    /// SQLite: the database file, created when missing. Empty means the one in the user's data folder.
+    QString file;
+    /// ODBC: the driver's name. It is not used when the connection data names a data source.
+    QString driver = "sql server";
+    /// ODBC: the rest of the connection text.
+    QString connectionData = ";SERVER=(local);DATABASE=CRM_Talvenor;trusted_connection=yes;;";
+};
+
+} // namespace crm

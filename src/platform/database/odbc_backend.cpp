@@ -1,0 +1,141 @@
+#include "platform/database/odbc_backend.h"
+
+#include "platform/database/odbc_statement.h"
+
+#include <QRegularExpression>
+
+#include <array>
+
+namespace crm {
+
+namespace {
+
+constexpr int loginTimeoutSeconds = 10;
+
+QStringList passwordsIn(const QString& connectionData)
+{
+    static const QRegularExpression password(R"((?:PWD|PASSWORD)\s*=\s*(?|\{((?:[^}]|\}\})+)\}|([^;]+)))",
+                                             QRegularExpression::CaseInsensitiveOption);
+    QStringList passwords;
+    for (const QRegularExpressionMatch& match : password.globalMatch(connectionData))
+        passwords << match.captured(1).trimmed() << match.captured(1).trimmed().replace("}}", "}");
+    passwords.removeAll("");
+    return passwords;
+}
+
+QString connectionText(const QString& driver, QString connectionData)
+{
+    static const QRegularExpression emptyEntries("^;+|(?<=;);+$");
+    static const QRegularExpression source(R"((^|;)\s*(DSN|FILEDSN|DRIVER)\s*=)",
+                                           QRegularExpression::CaseInsensitiveOption);
+    connectionData.remove(emptyEntries);
+    return connectionData.contains(source) ? connectionData : "DRIVER={" + driver + "};" + connectionData;
+}
+
+Product productNamed(const QString& name)
+{
+    static const std::pair<const char*, Product> products[] = {
+        {"SQL Server", Product::SqlServer},
+        {"PostgreSQL", Product::PostgreSql},
+        {"Oracle", Product::Oracle},
+        {"DB2/400", Product::Db2400},
+        {"DB2", Product::Db2},
+        {"Informix", Product::Informix},
+        {"MySQL", Product::MySql},
+    };
+    for (const auto& [part, product] : products) {
+        if (name.contains(part, Qt::CaseInsensitive))
+            return product;
+    }
+    return Product::Unknown;
+}
+
+/// An ODBC 3 environment.
+struct Environment : OdbcHandle {
+    explicit Environment(const OdbcContext& context) : OdbcHandle(SQL_HANDLE_ENV, nullptr, context)
+    {
+        check(SQLSetEnvAttr(get(), SQL_ATTR_ODBC_VERSION, attribute(SQL_OV_ODBC3), 0));
+    }
+};
+
+/// A connection handle that disconnects when it goes, without a commit.
+struct Link : OdbcHandle {
+    using OdbcHandle::OdbcHandle;
+    ~Link()
+    {
+        SQLEndTran(SQL_HANDLE_DBC, get(), SQL_ROLLBACK);
+        SQLDisconnect(get());
+    }
+};
+
+class OdbcBackend final : public Backend {
+public:
+    OdbcBackend(const QString& driver, const QString& connectionData)
+        : context_{.passwords = passwordsIn(connectionData)}
+    {
+        set(SQL_ATTR_LOGIN_TIMEOUT, loginTimeoutSeconds);
+        link_.check(SQLDriverConnectW(link_.get(), nullptr, wide(connectionText(driver, connectionData)), SQL_NTS,
+                                      nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT));
+        context_.product = dialect_.product = productNamed(productName());
+        set(SQL_ATTR_TXN_ISOLATION, SQL_TXN_READ_COMMITTED);
+        if (context_.product == Product::SqlServer)
+            execute(QString("SET LOCK_TIMEOUT %1").arg(lockTimeout.count()));
+        if (context_.product == Product::PostgreSql)
+            execute(QString("SET lock_timeout = %1").arg(lockTimeout.count()));
+    }
+
+    const Dialect& dialect() const override { return dialect_; }
+
+    /// The limit is already part of the text.
+    std::unique_ptr<PreparedStatement> prepare(const QString& sql, int) override
+    {
+        return std::make_unique<OdbcStatement>(link_, context_, files_, sql);
+    }
+
+    void begin() override { set(SQL_ATTR_AUTOCOMMIT, SQL_AUTOCOMMIT_OFF); }
+    void commit() override { end(SQL_COMMIT); }
+    void rollback() override { end(SQL_ROLLBACK); }
+
+private:
+    void set(SQLINTEGER name, SQLULEN value)
+    {
+        link_.check(SQLSetConnectAttrW(link_.get(), name, attribute(value), 0));
+    }
+
+    /// Plain reads run in auto-commit mode, so that they leave no transaction open at the server.
+    void end(SQLSMALLINT completion)
+    {
+        link_.check(SQLEndTran(SQL_HANDLE_DBC, link_.get(), completion));
+        set(SQL_ATTR_AUTOCOMMIT, SQL_AUTOCOMMIT_ON);
+    }
+
+    /// Not prepared: on SQL Server a setting made in a prepared statement ends with it.
+    void execute(const QString& sql)
+    {
+        const OdbcHandle statement(SQL_HANDLE_STMT, &link_, context_);
+        statement.check(SQLExecDirectW(statement.get(), wide(sql), SQL_NTS));
+    }
+
+    QString productName() const
+    {
+        std::array<char16_t, 128> name{};
+        if (!SQL_SUCCEEDED(SQLGetInfoW(link_.get(), SQL_DBMS_NAME, name.data(), sizeof name - 2, nullptr)))
+            throw DatabaseError({.message = "Could not get DBMS information."});
+        return QString::fromUtf16(name.data());
+    }
+
+    OdbcContext context_;
+    Environment environment_{context_};
+    Link link_{SQL_HANDLE_DBC, &environment_, context_};
+    StoredFiles files_;
+    Dialect dialect_;
+};
+
+} // namespace
+
+std::unique_ptr<Backend> openOdbc(const QString& driver, const QString& connectionData)
+{
+    return std::make_unique<OdbcBackend>(driver, connectionData);
+}
+
+} // namespace crm

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/database/backend.h"
+
+namespace crm {
+
+/// Connects to a database server through an ODBC driver.
+std::unique_ptr<Backend> openOdbc(const QString& driver, const QString& connectionData);
+
+} // namespace crm

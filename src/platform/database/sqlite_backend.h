@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/database/backend.h"
+
+namespace crm {
+
+/// Opens a SQLite database file, by default the one in the user's data folder. A missing file is created with the
+/// program's tables; an existing one is never repaired or replaced.
+std::unique_ptr<Backend> openSqlite(const QString& file);
+
+} // namespace crm

@@ -1,0 +1,139 @@
+#include "shell/data/error_routine.h"
+
+#include "shell/data/default_connection.h"
+#include "shell/data/error_maps.h"
+#include "shell/globals.h"
+#include "shell/messages.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QMessageBox>
+#include <QScopedValueRollback>
+
+#include <cstdlib>
+#include <thread>
+
+namespace crm {
+
+std::function<void()> endProgram = [] { std::_Exit(EXIT_FAILURE); };
+
+namespace {
+
+constexpr int noNativeCode = -10000;
+constexpr std::chrono::milliseconds pauseBetweenTries{100};
+
+QString lastMessage;
+/// While the fatal message is on show, timers and repaints must not reach the database again.
+bool ending = false;
+
+QString vl_bld_errstr(const QString& message, const QString& state)
+{
+    return message + " SQLState:" + state;
+}
+
+void record(const Diagnostic& failure)
+{
+    const bool hasCode = failure.nativeCode != 0;
+    vl_dbe = hasCode ? failure.nativeCode : noNativeCode;
+    vl_dbt = hasCode ? failure.message : vl_bld_errstr(failure.message, failure.state);
+    if (!hasCode && (failure.message + failure.state).trimmed().isEmpty())
+        lastMessage = QString("An error has ocurred. There is no information to display.(%1%2)").arg(0, 10).arg(-1, 10);
+    else
+        lastMessage = QString(R"(Error:%1. The text for the message is: "%2")").arg(vl_dbe, 5).arg(vl_dbt.trimmed());
+}
+
+bool isMasked(DbResult result, const QString& mask)
+{
+    switch (result) {
+    case DbResult::Locked:
+        return mask.contains("ULCK");
+    case DbResult::Missing:
+        return mask.contains("FNF");
+    case DbResult::Exists:
+    case DbResult::ExistsInDb2:
+        return mask.contains("DAE");
+    default:
+        return false;
+    }
+}
+
+/// Results that the caller expects and deals with itself.
+bool isAnswer(DbResult result, const DbCall& options)
+{
+    return result == DbResult::Done || result == DbResult::Duplicate || result == DbResult::NotFound ||
+           (result == DbResult::Locked && options.onFailure != OnFailure::Report) || isMasked(result, options.mask);
+}
+
+NextStep stepAfter(const ErrorClass& error, const DbCall& options)
+{
+    if (isAnswer(error.result, options) || options.onFailure == OnFailure::Return)
+        return NextStep::GoOn;
+    if (error.endsProgram)
+        return NextStep::EndProgram;
+    return error.result == DbResult::Locked ? NextStep::Repeat : NextStep::Report;
+}
+
+DbResult tryOnce(const std::function<void()>& call, const DbCall& options)
+{
+    ErrorClass error{DbResult::Done, false};
+    vl_dbe = 0;
+    vl_dbt.clear();
+    try {
+        call();
+    } catch (const DatabaseError& failure) {
+        record(failure.diagnostic());
+        error = classify(failure.diagnostic());
+    }
+    vl_eop = stepAfter(error, options);
+    if (vlcserh)
+        vlcserh();
+    return error.result;
+}
+
+void report(const QString& message)
+{
+    QMessageBox box(QMessageBox::Warning, vl_mnu_tit, message, QMessageBox::Ok | QMessageBox::Cancel,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace
+
+DbResult vl_odbc_mrc(const std::function<void()>& call, const DbCall& options)
+{
+    if (ending || (options.writes && transactionAbandoned()))
+        return DbResult::Failed;
+
+    const QDeadlineTimer patience(lockPatience);
+    DbResult result = tryOnce(call, options);
+    while (vl_eop == NextStep::Repeat && !patience.hasExpired()) {
+        std::this_thread::sleep_for(pauseBetweenTries);
+        result = tryOnce(call, options);
+    }
+
+    if (!isAnswer(result, options) && (options.writes || inTransaction()))
+        abandonTransaction();
+    const NextStep step = std::exchange(vl_eop, NextStep::GoOn);
+    if (step == NextStep::EndProgram)
+        vl_csabn(lastDbMessage());
+    else if (step != NextStep::GoOn)
+        report(lastDbMessage());
+    return result;
+}
+
+QString lastDbMessage()
+{
+    return lastMessage;
+}
+
+void vl_csabn(const QString& message)
+{
+    const QScopedValueRollback guard(ending, true);
+    vl_csend();
+    if (!message.isEmpty())
+        vl_errmw(message + " Aborting.");
+    endProgram();
+}
+
+} // namespace crm

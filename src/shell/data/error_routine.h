@@ -1,0 +1,50 @@
+#pragma once
+
+#include "shell/data/db_result.h"
+
+#include <QString>
+
+#include <chrono>
+#include <functional>
+
+namespace crm {
+
+/// What follows a database call.
+enum class NextStep { GoOn = 0, Repeat = 1, EndProgram = 2, Report = 3 };
+
+/// The state of the last call: what follows it, its native code (-10000 when it gave none) and its error text.
+inline NextStep vl_eop = NextStep::GoOn;
+inline int vl_dbe = 0;
+inline QString vl_dbt;
+
+/// An optional hook, run after each call. It may change the three values above.
+inline std::function<void()> vlcserh;
+
+/// How long a locked call is repeated.
+inline std::chrono::milliseconds lockPatience{10'000};
+
+/// How to treat one call.
+struct DbCall {
+    OnFailure onFailure = OnFailure::Report;
+    /// It writes or commits.
+    bool writes = false;
+    /// Classes that come back at once, silently: "UDK" duplicate, "ULCK" locked, "FNF" missing, "DAE" exists.
+    QString mask;
+};
+
+/// The error routine: makes a call to the database library and deals with its failure.
+///
+/// Pending work is rolled back before any message, so that no lock is held while the user reads it.
+DbResult vl_odbc_mrc(const std::function<void()>& call, const DbCall& options = {});
+
+/// The "Error:" text of the last failure. Later calls that succeed leave it alone.
+QString lastDbMessage();
+
+/// The fatal stop: closes the connection without a commit, shows the message and ends the program.
+void vl_csabn(const QString& message);
+
+/// Ends the process at once, with exit code 1. When it is replaced by something that returns, the failed call
+/// returns too.
+extern std::function<void()> endProgram;
+
+} // namespace crm

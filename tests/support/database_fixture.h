@@ -1,0 +1,41 @@
+#pragma once
+
+#include "support/other_user.h"
+#include "support/printers.h"
+#include "support/scratch_database.h"
+
+#include <gmock/gmock.h>
+
+namespace crm {
+
+/// Gives each test a new, empty database behind the program's connection, and a second user on it.
+///
+///     using Sectors = DatabaseTest;
+///     INSTANTIATE_TEST_SUITE_P(, Sectors, bothEngines(), engineName);
+///     TEST_P(Sectors, ...)
+class DatabaseTest : public testing::TestWithParam<Engine> {
+protected:
+    DatabaseTest();
+    ~DatabaseTest() override;
+
+    /// How often a fatal stop has ended the program since the last call. One that no test asks about fails it.
+    int fatalStops() { return std::exchange(fatalStops_, 0); }
+
+    ScratchDatabase database{GetParam()};
+    OtherUser other;
+    /// The text of each statement that the program has run, as SQL Server would get it.
+    QStringList statementsSent;
+
+private:
+    int fatalStops_ = 0;
+    std::function<void()> endProgram_;
+};
+
+inline auto bothEngines()
+{
+    return testing::Values(Engine::SQLite, Engine::PostgreSQL);
+}
+
+std::string engineName(const testing::TestParamInfo<Engine>& info);
+
+} // namespace crm

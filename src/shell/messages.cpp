@@ -99,6 +99,11 @@ void vl_errmw(const Value& message)
     showBox(QMessageBox::Warning, messageText(message), QMessageBox::Ok, QMessageBox::Ok);
 }
 
+void warnAndGoOn(const QString& message)
+{
+    showBox(QMessageBox::Warning, message, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
+}
+
 bool vl_confw(const QString& question, bool confirm)
 {
     return showBox(QMessageBox::Question, question, QMessageBox::Yes | QMessageBox::No,

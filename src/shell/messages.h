@@ -19,6 +19,9 @@ MessageHost& messageHost();
 /// Shows a warning in a modal box titled like the active screen.
 void vl_errmw(const Value& message);
 
+/// Shows a warning with OK and Cancel, after either of which work goes on.
+void warnAndGoOn(const QString& message);
+
 /// Asks a yes/no question. `confirm` is the default answer.
 bool vl_confw(const QString& question, bool confirm = false);
 

@@ -83,8 +83,7 @@ private:
 std::unique_ptr<Connection> connectTo(const ConnectionOptions& options)
 {
     const bool embedded = options.engine == ConnectionOptions::Engine::Sqlite;
-    return std::make_unique<BackendConnection>(embedded ? openSqlite(options.file)
-                                                        : openOdbc(options.driver, options.connectionData));
+    return std::make_unique<BackendConnection>(embedded ? openSqlite(options.file) : openOdbc(options));
 }
 
 } // namespace crm

@@ -15,6 +15,13 @@ struct ConnectionOptions {
     QString driver = "sql server";
     /// ODBC: the rest of the connection text.
     QString connectionData = ";SERVER=(local);DATABASE=CRM_Talvenor;trusted_connection=yes;;";
+    /// ODBC: further parts of the connection text, each left out when empty.
+    QString dataSource;
+    QString fileDataSource;
+    QString user;
+    QString password;
+    /// ODBC: the driver's completion mode; 3 lets it ask only for required data that is missing.
+    int prompt = 3;
 };
 
 } // namespace crm

@@ -23,13 +23,20 @@ QStringList passwordsIn(const QString& connectionData)
     return passwords;
 }
 
-QString connectionText(const QString& driver, QString connectionData)
+QString entry(const QString& key, QString value)
+{
+    return value.isEmpty() ? QString() : key + "={" + value.replace("}", "}}") + "};";
+}
+
+QString connectionText(const ConnectionOptions& options)
 {
     static const QRegularExpression emptyEntries("^;+|(?<=;);+$");
     static const QRegularExpression source(R"((^|;)\s*(DSN|FILEDSN|DRIVER)\s*=)",
                                            QRegularExpression::CaseInsensitiveOption);
-    connectionData.remove(emptyEntries);
-    return connectionData.contains(source) ? connectionData : "DRIVER={" + driver + "};" + connectionData;
+    const QString text = entry("DSN", options.dataSource) + entry("FILEDSN", options.fileDataSource) +
+                         entry("UID", options.user) + entry("PWD", options.password) +
+                         QString(options.connectionData).remove(emptyEntries);
+    return text.contains(source) ? text : entry("DRIVER", options.driver) + text;
 }
 
 Product productNamed(const QString& name)
@@ -70,12 +77,11 @@ struct Link : OdbcHandle {
 
 class OdbcBackend final : public Backend {
 public:
-    OdbcBackend(const QString& driver, const QString& connectionData)
-        : context_{.passwords = passwordsIn(connectionData)}
+    explicit OdbcBackend(const ConnectionOptions& options) : context_{.passwords = passwordsIn(connectionText(options))}
     {
         set(SQL_ATTR_LOGIN_TIMEOUT, loginTimeoutSeconds);
-        link_.check(SQLDriverConnectW(link_.get(), nullptr, wide(connectionText(driver, connectionData)), SQL_NTS,
-                                      nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT));
+        link_.check(SQLDriverConnectW(link_.get(), nullptr, wide(connectionText(options)), SQL_NTS, nullptr, 0, nullptr,
+                                      static_cast<SQLUSMALLINT>(options.prompt)));
         context_.product = dialect_.product = productNamed(productName());
         set(SQL_ATTR_TXN_ISOLATION, SQL_TXN_READ_COMMITTED);
         if (context_.product == Product::SqlServer)
@@ -133,9 +139,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<Backend> openOdbc(const QString& driver, const QString& connectionData)
+std::unique_ptr<Backend> openOdbc(const ConnectionOptions& options)
 {
-    return std::make_unique<OdbcBackend>(driver, connectionData);
+    return std::make_unique<OdbcBackend>(options);
 }
 
 } // namespace crm

@@ -5,6 +5,6 @@
 namespace crm {
 
 /// Connects to a database server through an ODBC driver.
-std::unique_ptr<Backend> openOdbc(const QString& driver, const QString& connectionData);
+std::unique_ptr<Backend> openOdbc(const ConnectionOptions& options);
 
 } // namespace crm

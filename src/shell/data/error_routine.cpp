@@ -2,12 +2,9 @@
 
 #include "shell/data/default_connection.h"
 #include "shell/data/error_maps.h"
-#include "shell/globals.h"
 #include "shell/messages.h"
 
-#include <QApplication>
 #include <QDeadlineTimer>
-#include <QMessageBox>
 #include <QScopedValueRollback>
 
 #include <cstdlib>
@@ -90,14 +87,6 @@ DbResult tryOnce(const std::function<void()>& call, const DbCall& options)
     return error.result;
 }
 
-void report(const QString& message)
-{
-    QMessageBox box(QMessageBox::Warning, vl_mnu_tit, message, QMessageBox::Ok | QMessageBox::Cancel,
-                    QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
-
 } // namespace
 
 DbResult vl_odbc_mrc(const std::function<void()>& call, const DbCall& options)
@@ -118,7 +107,7 @@ DbResult vl_odbc_mrc(const std::function<void()>& call, const DbCall& options)
     if (step == NextStep::EndProgram)
         vl_csabn(lastDbMessage());
     else if (step != NextStep::GoOn)
-        report(lastDbMessage());
+        warnAndGoOn(lastDbMessage());
     return result;
 }
 

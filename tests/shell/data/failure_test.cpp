@@ -1,0 +1,258 @@
+#include "shell/data/datastore.h"
+#include "shell/data/error_maps.h"
+#include "shell/data/statement.h"
+#include "shell/settings.h"
+#include "support/database_fixture.h"
+#include "support/next_dialog.h"
+#include "support/scratch_folder.h"
+
+#include <QElapsedTimer>
+#include <QMessageBox>
+
+#include <thread>
+
+namespace crm {
+namespace {
+
+using enum DbResult;
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+const Write addSector{"addSector", "INSERT INTO [RUBRO] ([RubroDscp]) VALUES (?)", {"Bancos"}};
+const Write renameType{"renameType", "UPDATE [TIPOSERVICIOS] SET [TipServDsc] = 'x' WHERE [TipServID] = 1"};
+const Write addSameType{"addSameType", "INSERT INTO [TIPOSERVICIOS] ([TipServID]) VALUES (1)"};
+const Write missingTable{"missingTable", "DELETE FROM [NADA]"};
+
+class Failures : public DatabaseTest {
+protected:
+    static DbResult execute(const Write& write, OnFailure onFailure = OnFailure::Return)
+    {
+        return Statement(write.name, write.sql, onFailure).execute(write.parameters);
+    }
+
+    /// The one message that the action shows, during which no lock may be held.
+    static std::string messageOf(const std::function<void()>& action)
+    {
+        std::string text;
+        const NextDialog<QMessageBox> user([&](QMessageBox& box) {
+            EXPECT_FALSE(inTransaction());
+            text = box.text().toStdString();
+            box.accept();
+        });
+        action();
+        return text;
+    }
+
+    std::string fatalMessage()
+    {
+        const std::string text = messageOf([] { EXPECT_EQ(execute(addSector, OnFailure::Report), Failed); });
+        EXPECT_EQ(fatalStops(), 1);
+        EXPECT_FALSE(vlconnected());
+        return text;
+    }
+
+    int sectors() { return other.value("SELECT COUNT(*) FROM RUBRO").toInt(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(, Failures, bothEngines(), engineName);
+
+TEST_P(Failures, ADuplicateKeyIsSilentAndUndoesOnlyItself)
+{
+    EXPECT_EQ(execute(addSameType, OnFailure::Report), Duplicate);
+    EXPECT_FALSE(inTransaction());
+
+    execute(addSector);
+    EXPECT_EQ(execute(addSameType, OnFailure::Report), Duplicate);
+    EXPECT_EQ(commit(), Done);
+    EXPECT_EQ(sectors(), 1);
+}
+
+TEST_P(Failures, ALockComesBackSoonAndDoesNotHoldUpPlainReads)
+{
+    const QString read = "SELECT [TipServDsc] FROM [TIPOSERVICIOS] WITH (%1) WHERE [TipServID] = ? ";
+    Statement locking("T00352", read.arg("UPDLOCK"), OnFailure::ReturnLock);
+    other.lock("TIPOSERVICIOS", "TipServID = 1");
+
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(locking.fetchFirst({1}), Locked);
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_EQ(Statement("T00353", read.arg("NOLOCK")).firstRow({1}), Values{"Contrato"});
+
+    other.release();
+    EXPECT_EQ(locking.fetchFirst({1}), Done);
+    EXPECT_THROW(other.run(renameType.sql), DatabaseError);
+    rollback();
+    other.run(renameType.sql);
+}
+
+TEST_P(Failures, AProcedureRepeatsALockedCall)
+{
+    lockPatience = 10s;
+    other.lock("TIPOSERVICIOS");
+    const std::jthread later([this] {
+        std::this_thread::sleep_for(1500ms);
+        other.release();
+    });
+    EXPECT_TRUE(writeAndCommit({renameType}));
+}
+
+TEST_P(Failures, AProcedureThatFailsSaysSoAndCommitsNothing)
+{
+    other.lock("TIPOSERVICIOS");
+    for (const Write& failing : {renameType, addSameType, missingTable}) {
+        EXPECT_THAT(messageOf([&] { EXPECT_FALSE(writeAndCommit({addSector, failing})); }), StartsWith("Error:"));
+        other.release();
+        EXPECT_EQ(commit(), Done);
+        EXPECT_EQ(sectors(), 0);
+    }
+}
+
+TEST_P(Failures, AProcedureJoinsAnOpenTransaction)
+{
+    execute(addSector);
+    EXPECT_TRUE(writeAndCommit({addSector}));
+    EXPECT_EQ(sectors(), 0);
+    EXPECT_EQ(commit(), Done);
+    EXPECT_EQ(sectors(), 2);
+
+    execute(addSector);
+    EXPECT_FALSE(writeAndCommit({missingTable}));
+    EXPECT_EQ(execute(addSector), Failed);
+    EXPECT_EQ(commit(OnFailure::Return), Failed);
+    EXPECT_TRUE(lastDbMessage().contains("nada", Qt::CaseInsensitive));
+    EXPECT_EQ(sectors(), 2);
+}
+
+TEST_P(Failures, AMissingTableIsShownAndWorkGoesOn)
+{
+    Statement check("T000119", "SELECT [RecNro] FROM [RECIBO] WITH (NOLOCK) WHERE [EmpId] = ? ");
+    EXPECT_EQ(check.fetchFirst({1}), NotFound);
+    other.run("DROP TABLE RECIBO");
+
+    EXPECT_THAT(messageOf([&] { EXPECT_EQ(check.fetchFirst({1}), Missing); }),
+                StartsWith(R"(Error:    1. The text for the message is: ")"));
+    EXPECT_EQ(check.fetchNext(), NotFound);
+    EXPECT_EQ(vl_odbc_mrc([] { vl_csc01().run({"masked", missingTable.sql}); }, {.mask = "UDK FNF"}), Missing);
+    EXPECT_TRUE(writeAndCommit({addSector}));
+}
+
+TEST_P(Failures, AnyOtherErrorEndsTheProgramWithoutACommit)
+{
+    execute(addSector);
+    EXPECT_THAT(messageOf([] { Statement("bad", "SELECT [Nada] FROM [RUBRO]").fetchFirst(); }),
+                EndsWith(R"(" Aborting.)"));
+    EXPECT_EQ(fatalStops(), 1);
+    EXPECT_EQ(sectors(), 0);
+}
+
+TEST_P(Failures, TheDatastoreObjectReportsThroughItsErrorCode)
+{
+    VlDbConnection nameless = GetDataStore(" ");
+    EXPECT_EQ(nameless.ErrDescription(), "Bad Datastore name");
+    EXPECT_EQ(nameless.get(VlDbConnection::ShowPrompt), 0);
+    EXPECT_EQ(nameless.Connect(), 2);
+    EXPECT_EQ(GetDataStore("Otra").errcode, 3);
+
+    VlDbConnection shared = GetDataStore(" default ");
+    EXPECT_TRUE(vlconnected());
+    EXPECT_EQ(shared.get(VlDbConnection::ShowPrompt), 3);
+    shared.Disconnect();
+    shared.set(VlDbConnection::OdbcDriverName, "nada");
+    EXPECT_EQ(shared.Connect(), GetParam() == Engine::SQLite ? 0 : -1);
+}
+
+class Server : public Failures {
+protected:
+    void dropOurConnection()
+    {
+        other.rows("SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity "
+                   "WHERE datname = current_database() AND pid <> pg_backend_pid()");
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, Server, testing::Values(Engine::PostgreSQL), engineName);
+
+TEST_P(Server, LostBeforeTheCommit)
+{
+    execute(addSector);
+    dropOurConnection();
+    EXPECT_EQ(commit(OnFailure::Return), Failed);
+    EXPECT_EQ(sectors(), 0);
+}
+
+TEST_P(Server, LostBeforeAWrite)
+{
+    execute(addSector);
+    dropOurConnection();
+    EXPECT_EQ(execute(addSector), Failed);
+    EXPECT_EQ(commit(OnFailure::Return), Failed);
+    EXPECT_EQ(sectors(), 0);
+}
+
+TEST_P(Server, AFailedConnectEndsInOneMessageWithoutThePassword)
+{
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"PostgreSQL Unicode", "SERVER=127.0.0.1;PORT=1;DATABASE=crm;UID=crm;PWD=secreto;CommLog=0", "127.0.0.1"},
+        {"no driver secreto", "Pwd={secreto}", "no driver ***"},
+    };
+    for (const auto& [driver, data, expected] : cases) {
+        settings().database.driver = driver;
+        settings().database.connectionData = data;
+        EXPECT_THAT(fatalMessage(), AllOf(HasSubstr(expected), Not(HasSubstr("secreto"))));
+    }
+}
+
+class DatabaseFile : public Failures {
+protected:
+    ScratchFolder folder;
+};
+
+INSTANTIATE_TEST_SUITE_P(, DatabaseFile, testing::Values(Engine::SQLite), engineName);
+
+TEST_P(DatabaseFile, OneThatCannotBeUsedEndsInOneMessageAndIsLeftUntouched)
+{
+    QFile original(database.options().file);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray sound = original.readAll();
+    for (const QByteArray& content : {QByteArray("una carta"), QByteArray(""), sound.left(6000)}) {
+        settings().database.file = folder.write("broken.db", content);
+        EXPECT_THAT(fatalMessage(), HasSubstr("broken.db"));
+        EXPECT_EQ(folder.read("broken.db"), content);
+        EXPECT_THAT(QDir().entryList(QDir::Files), ElementsAre("broken.db"));
+    }
+
+    settings().database.file = folder.write("protected.db", sound);
+    QFile::setPermissions("protected.db", QFile::ReadOwner);
+    // No file is read-only to root.
+    if (!QFileInfo("protected.db").isWritable()) {
+        EXPECT_THAT(fatalMessage(), HasSubstr("read-only"));
+    }
+}
+
+TEST(ErrorMaps, ClassifyByProduct)
+{
+    const std::pair<Diagnostic, ErrorClass> cases[] = {
+        {{Product::SqlServer, 2627}, {Duplicate, false}},
+        {{Product::SqlServer, 1222}, {Locked, false}},
+        {{Product::SqlServer, 208}, {Missing, false}},
+        {{Product::SqlServer, 503}, {Fatal, true}},
+        {{Product::SqlServer, 1}, {Failed, true}},
+        {{Product::Oracle, 955}, {Exists, false}},
+        {{Product::Db2400, -911}, {Failed, true}},
+        {{Product::Informix, -691}, {Fatal, false}},
+        {{Product::PostgreSql, 110, "HY000", "RELATION x does not exist"}, {Missing, false}},
+        {{Product::MySql, 4000}, {Done, false}},
+        {{Product::Unknown, 1062, "HY000", "[MySQL] duplicate"}, {Duplicate, false}},
+        {{Product::Unknown, 1062, "HY000", "anything"}, {Failed, true}},
+    };
+    for (const auto& [failure, expected] : cases)
+        EXPECT_EQ(classify(failure), expected) << failure.nativeCode;
+}
+
+} // namespace
+} // namespace crm

@@ -1,49 +1,13 @@
 #include "platform/database/odbc_statement.h"
 
+#include "platform/database/odbc_result.h"
 #include "platform/database/value_text.h"
 
 #include <QScopeGuard>
 
-#include <array>
-#include <cmath>
-
 namespace crm {
 
 namespace {
-
-/// SQL Server's `datetime` starts here, so in such a column this day stands for the empty date.
-const QDate firstSqlServerDate(1753, 1, 1);
-
-constexpr qsizetype usualBufferSize = 1024;
-
-Value::Type typeOf(SQLSMALLINT sqlType, SQLSMALLINT decimals)
-{
-    switch (sqlType) {
-    case SQL_BIT:
-    case SQL_TINYINT:
-    case SQL_SMALLINT:
-    case SQL_INTEGER:
-    case SQL_BIGINT:
-        return Value::Type::Integer;
-    case SQL_DECIMAL:
-    case SQL_NUMERIC:
-        return decimals == 0 ? Value::Type::Integer : Value::Type::Amount;
-    case SQL_REAL:
-    case SQL_FLOAT:
-    case SQL_DOUBLE:
-        return Value::Type::Amount;
-    case SQL_TYPE_DATE:
-        return Value::Type::Date;
-    case SQL_TYPE_TIMESTAMP:
-        return Value::Type::DateTime;
-    case SQL_BINARY:
-    case SQL_VARBINARY:
-    case SQL_LONGVARBINARY:
-        return Value::Type::File;
-    default:
-        return Value::Type::Text;
-    }
-}
 
 template <class Unit>
 QByteArray bytesOf(const Unit* units, qsizetype count)
@@ -69,7 +33,6 @@ Rows OdbcStatement::run(const Values& values)
     const auto cleanUp = qScopeGuard([this] {
         SQLFreeStmt(handle_.get(), SQL_CLOSE);
         SQLFreeStmt(handle_.get(), SQL_RESET_PARAMS);
-        buffer_.clear();
     });
     for (SQLUSMALLINT marker = 0; Parameter & parameter : parameters) {
         parameter.indicator = parameter.isNull ? SQL_NULL_DATA : parameter.bytes.size();
@@ -79,7 +42,9 @@ Rows OdbcStatement::run(const Values& values)
     }
     if (!handle_.check(SQLExecute(handle_.get())))
         return {};
-    return readRows();
+    Rows rows = readResult(handle_, files_);
+    handle_.check(SQLFreeStmt(handle_.get(), SQL_CLOSE));
+    return rows;
 }
 
 OdbcStatement::Parameter OdbcStatement::parameterFor(SQLUSMALLINT marker, const Value& value) const
@@ -130,107 +95,6 @@ bool OdbcStatement::takesDateTime(SQLUSMALLINT marker) const
     // When the driver cannot tell, take the form that both kinds of column accept.
     return !SQL_SUCCEEDED(SQLDescribeParam(handle_.get(), marker, &sqlType, &size, &decimals, &nullable)) ||
            sqlType == SQL_TYPE_TIMESTAMP;
-}
-
-Rows OdbcStatement::readRows()
-{
-    const std::vector<Value::Type> types = columnTypes();
-    Rows rows;
-    while (!types.empty() && handle_.check(SQLFetch(handle_.get()))) {
-        Values& row = rows.emplace_back();
-        row.reserve(types.size());
-        for (SQLUSMALLINT column = 0; const Value::Type type : types)
-            row.push_back(read(++column, type));
-    }
-    handle_.check(SQLFreeStmt(handle_.get(), SQL_CLOSE));
-    return rows;
-}
-
-std::vector<Value::Type> OdbcStatement::columnTypes() const
-{
-    SQLSMALLINT count = 0;
-    handle_.check(SQLNumResultCols(handle_.get(), &count));
-    std::vector<Value::Type> types;
-    for (SQLUSMALLINT column = 1; column <= count; ++column) {
-        // Nobody needs the name, but PostgreSQL's driver fails without room for it.
-        std::array<SQLWCHAR, 130> name;
-        SQLSMALLINT sqlType = 0;
-        SQLSMALLINT decimals = 0;
-        handle_.check(SQLDescribeColW(handle_.get(), column, name.data(), name.size(), nullptr, &sqlType, nullptr,
-                                      &decimals, nullptr));
-        types.push_back(typeOf(sqlType, decimals));
-    }
-    return types;
-}
-
-template <class Fixed>
-std::optional<Fixed> OdbcStatement::readFixed(SQLUSMALLINT column, SQLSMALLINT hostType) const
-{
-    Fixed value{};
-    SQLLEN indicator = 0;
-    handle_.check(SQLGetData(handle_.get(), column, hostType, &value, sizeof value, &indicator));
-    return indicator == SQL_NULL_DATA ? std::nullopt : std::optional(value);
-}
-
-std::optional<QByteArrayView> OdbcStatement::readLong(SQLUSMALLINT column, SQLSMALLINT hostType)
-{
-    const qsizetype terminator = hostType == SQL_C_WCHAR ? sizeof(SQLWCHAR) : 0;
-    buffer_.resize(std::max(buffer_.size(), usualBufferSize));
-    qsizetype filled = 0;
-    SQLLEN remaining = 0;
-    while (handle_.check(
-        SQLGetData(handle_.get(), column, hostType, buffer_.data() + filled, buffer_.size() - filled, &remaining))) {
-        if (remaining == SQL_NULL_DATA)
-            return std::nullopt;
-        const qsizetype room = buffer_.size() - filled - terminator;
-        if (remaining != SQL_NO_TOTAL && remaining <= room)
-            return QByteArrayView(buffer_).first(filled + remaining);
-        buffer_.resize(remaining == SQL_NO_TOTAL ? 2 * buffer_.size() : filled + remaining + terminator);
-        filled += room;
-    }
-    return QByteArrayView(buffer_).first(filled);
-}
-
-Value OdbcStatement::readDate(SQLUSMALLINT column, Value::Type type) const
-{
-    const auto stamp = readFixed<SQL_TIMESTAMP_STRUCT>(column, SQL_C_TYPE_TIMESTAMP);
-    if (!stamp)
-        return {};
-    QDate date(stamp->year, stamp->month, stamp->day);
-    if (stamp->year < 100 || (handle_.product() == Product::SqlServer && date == firstSqlServerDate))
-        date = {};
-    if (type == Value::Type::Date)
-        return date;
-    const QTime time(stamp->hour, stamp->minute, stamp->second);
-    return vl_str_to_datetime(vl_date_to_Str(date) + time.toString(" HH:mm:ss"));
-}
-
-Value OdbcStatement::read(SQLUSMALLINT column, Value::Type type)
-{
-    switch (type) {
-    case Value::Type::Integer:
-        if (const auto number = readFixed<SQLINTEGER>(column, SQL_C_SLONG))
-            return qint64{*number};
-        break;
-    case Value::Type::Amount:
-        if (const auto units = readFixed<SQLDOUBLE>(column, SQL_C_DOUBLE))
-            return Money{std::llround(*units * 100)};
-        break;
-    case Value::Type::Date:
-    case Value::Type::DateTime:
-        return readDate(column, type);
-    case Value::Type::Text:
-        if (const auto text = readLong(column, SQL_C_WCHAR))
-            return columnText(QString(reinterpret_cast<const QChar*>(text->data()), text->size() / 2));
-        break;
-    case Value::Type::File:
-        if (const auto content = readLong(column, SQL_C_BINARY))
-            return files_.handOut(QByteArray::fromRawData(content->data(), content->size()));
-        break;
-    case Value::Type::Null:
-        break;
-    }
-    return {};
 }
 
 } // namespace crm

@@ -6,7 +6,7 @@
 
 namespace crm {
 
-/// A statement prepared through ODBC, and how each type of value is bound and read.
+/// A statement prepared through ODBC, and how each type of value is bound.
 class OdbcStatement final : public PreparedStatement {
 public:
     OdbcStatement(const OdbcHandle& connection, const OdbcContext& context, StoredFiles& files, const QString& sql);
@@ -29,18 +29,8 @@ private:
     Parameter dateParameter(SQLUSMALLINT marker, QString text) const;
     bool takesDateTime(SQLUSMALLINT marker) const;
 
-    Rows readRows();
-    std::vector<Value::Type> columnTypes() const;
-    Value read(SQLUSMALLINT column, Value::Type type);
-    Value readDate(SQLUSMALLINT column, Value::Type type) const;
-    template <class Fixed>
-    std::optional<Fixed> readFixed(SQLUSMALLINT column, SQLSMALLINT hostType) const;
-    /// Reads a text or a file into `buffer_`; nothing for NULL.
-    std::optional<QByteArrayView> readLong(SQLUSMALLINT column, SQLSMALLINT hostType);
-
     OdbcHandle handle_;
     StoredFiles& files_;
-    QByteArray buffer_;
 };
 
 } // namespace crm

@@ -27,7 +27,7 @@ constexpr const char* tablesScript =
     throw DatabaseError({.product = Product::Sqlite, .nativeCode = code, .message = message});
 }
 
-/// UTF-8 text decoded on the stack: a sort compares each name many times.
+/// UTF-8 text without its trailing blanks, decoded on the stack: a sort compares each name many times.
 class Decoded {
 public:
     Decoded(const void* utf8, int size) : characters_(size)
@@ -194,12 +194,13 @@ private:
         const int size = sqlite3_value_bytes(cell);
         if (stored == SQLITE_BLOB)
             return files_.handOut(QByteArray::fromRawData(bytes, size));
-        QString text = QString::fromUtf8(bytes, size);
+        const Decoded decoded(bytes, size);
+        const QStringView text = decoded.view();
         if (declared == Value::Type::Date)
             return vl_str_to_date(text);
         if (declared == Value::Type::DateTime)
             return vl_str_to_datetime(text);
-        return columnText(std::move(text));
+        return columnText(text);
     }
 
     const Database& database_;

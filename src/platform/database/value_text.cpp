@@ -58,16 +58,18 @@ QDateTime vl_str_to_datetime(QStringView text)
     return {QDate(year, std::max(numberAt(text, 5, 2), 1), std::max(numberAt(text, 8, 2), 1)), time};
 }
 
-QString vl_lvchar_to_char(QString text)
+QStringView vl_lvchar_to_char(QStringView text)
 {
-    if (const qsizetype end = text.indexOf(QChar::Null); end >= 0)
-        text.truncate(end);
-    return text;
+    const qsizetype end = text.indexOf(QChar::Null);
+    return end < 0 ? text : text.first(end);
 }
 
-QString columnText(QString text)
+QString columnText(QStringView text)
 {
-    return withoutTrailingBlanks(vl_lvchar_to_char(std::move(text)));
+    text = vl_lvchar_to_char(text);
+    while (!text.isEmpty() && text.back() == u' ')
+        text.chop(1);
+    return text.toString();
 }
 
 } // namespace crm

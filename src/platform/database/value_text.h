@@ -24,9 +24,9 @@ QDate vl_str_to_date(QStringView text);
 QDateTime vl_str_to_datetime(QStringView text);
 
 /// The text up to its first NUL.
-QString vl_lvchar_to_char(QString text);
+QStringView vl_lvchar_to_char(QStringView text);
 
-/// A text column's value.
-QString columnText(QString text);
+/// A text column's value, without its padding.
+QString columnText(QStringView text);
 
 } // namespace crm

@@ -197,7 +197,7 @@ TEST_P(Server, LostBeforeAWrite)
 TEST_P(Server, AFailedConnectEndsInOneMessageWithoutThePassword)
 {
     const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"PostgreSQL Unicode", "SERVER=127.0.0.1;PORT=1;DATABASE=crm;UID=crm;PWD=secreto;CommLog=0", "127.0.0.1"},
+        {"PostgreSQL Unicode", "SERVER=127.0.0.1;PORT=1;DATABASE=crm;UID=crm;PWD=secreto", "127.0.0.1"},
         {"no driver secreto", "Pwd={secreto}", "no driver ***"},
     };
     for (const auto& [driver, data, expected] : cases) {

@@ -1,13 +1,16 @@
-# crm_library(<name> <folder>... [RECURSE] [USES <target>...])
+# crm_library(<name> <folder>... [RECURSE] [EXCEPT <folder>] [USES <target>...])
 #
 # One static library, crm_<name>, from the sources in the given folders of src/.
 function(crm_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "RECURSE" "" "USES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "RECURSE" "EXCEPT" "USES")
     list(TRANSFORM arg_UNPARSED_ARGUMENTS APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
     if(arg_RECURSE)
         file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
     else()
         file(GLOB sources CONFIGURE_DEPENDS ${patterns})
+    endif()
+    if(arg_EXCEPT)
+        list(FILTER sources EXCLUDE REGEX "/${arg_EXCEPT}/[^/]+$")
     endif()
     add_library(crm_${name} STATIC ${sources})
     target_include_directories(crm_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)

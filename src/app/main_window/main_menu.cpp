@@ -1,0 +1,52 @@
+#include "app/main_window/main_menu.h"
+
+#include "catalogs/geography/geography.h"
+
+namespace crm {
+
+std::vector<MainMenuPad> bmenubar()
+{
+    return {
+        {"TeleMarketing",
+         {
+             {"Empresas", "Id_telemarketing"},
+         }},
+        {"Atención al Cliente",
+         {
+             {"Atn Cliente", "Id_atn_cliente"},
+             {},
+             {"Cliente", "Id_cliente"},
+             {"Llamadas", "Id_llamadas"},
+             {"Servicio Técnico", "Id_serviccio_tecnico"},
+             {"Instalación", "Id_instalacion"},
+             {"Presupuesto", "Id_presupuesto"},
+             {"Contrato", "Id_contrato"},
+         }},
+        {"Administración",
+         {
+             {"Facturas", "Id_facturas"},
+             {"Recibos", "Id_recibos"},
+         }},
+        {"Utitlitarios",
+         {
+             {"Técnicos", "Id_tecnico"},
+             {"Usuarios", "Id_usuario"},
+             {"Personales", "Id_personal"},
+             {"Tipos de Servicio", "Id_tipos_de_servicio"},
+             {"Servicios Técnicos", "Id_servicios_tcnicos"},
+             {"Alarmas", "Id_alarmas"},
+             {"Estados", "Id_estados"},
+             {"Rubros", "Id_rubros", wrubros},
+             {"Productos", "Id_productos"},
+             {"Departamentos", "Id_departamento"},
+             {"Ciudad", "Id_ciudad", wciudad},
+             {"Depart Localidad", "Id_depart_localidad", wdeplocalidad},
+         }},
+        {"Salir",
+         {
+             {"Cerrar Aplicación", closeApplicationEvent},
+         }},
+    };
+}
+
+} // namespace crm

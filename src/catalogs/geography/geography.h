@@ -1,0 +1,18 @@
+#pragma once
+
+#include "framework/form/mode.h"
+
+// Business sectors, geographic departments and cities.
+
+namespace crm {
+
+void wrubros();
+void trubro(Mode mode, int sector);
+
+void wdeplocalidad();
+void tdepartatlocalidad(Mode mode, int department);
+
+void wciudad();
+void tciudad(Mode mode, int city);
+
+} // namespace crm

@@ -1,0 +1,63 @@
+#include "framework/controls/button.h"
+
+#include "framework/form/form.h"
+#include "framework/pictures.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace crm {
+
+CVLCommandButton::CVLCommandButton(ControlOwner* owner, ButtonOptions options, Action action)
+    : Control(owner, Role::Button), options_(std::move(options)), action_(std::move(action))
+{
+    auto* button = new QPushButton;
+    if (options_.picture.isEmpty()) {
+        const bool besideField = options_.with && options_.with->role() == Role::Field;
+        button->setText(options_.caption);
+        button->setMinimumSize(button->sizeHint().width() + 16, besideField ? 26 : 34);
+    } else {
+        button->setIcon(picture(options_.picture));
+        button->setIconSize({24, 24});
+        button->setToolTip(options_.caption);
+        button->setMinimumSize(72, 40);
+    }
+    QObject::connect(button, &QPushButton::clicked, button, [this] { form().dispatch([this] { Click(); }); });
+    setWidget(button, options_.caption, {});
+}
+
+void CVLCommandButton::Click()
+{
+    if (!isEnabled() || (options_.checksEntry && !form().focus().leave()))
+        return;
+    form().runEvent("'" + options_.caption.toUpper() + "'", action_);
+    form().focus().RestoreFocus();
+}
+
+void CVLCommandButton::GotFocus(Arrival arrival)
+{
+    if (arrival == Arrival::Forward && reached_)
+        reached_();
+}
+
+bool CVLCommandButton::KeyPress(QKeyEvent& event)
+{
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Click();
+        return true;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        form().focus().next(Arrival::Stepping);
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        form().focus().previous();
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace crm

@@ -1,0 +1,92 @@
+#include "framework/controls/choice_field.h"
+
+#include "framework/form/form.h"
+#include "shell/messages.h"
+
+#include <algorithm>
+
+namespace crm {
+
+Value::Type ChoiceSource::type() const
+{
+    const Choices& fixed = entries.size() > 0 ? entries : after;
+    return fixed.size() > 0 ? fixed.at(0).value.type() : Value::Type::Integer;
+}
+
+Choices readChoices(VLForm& form, const ChoiceSource& source)
+{
+    Choices choices = source.entries;
+    if (!source.query.isEmpty()) {
+        form.declare(source.query).forEachRow({}, [&, type = source.type()](const Values& row) {
+            choices.insert(choices.size(), {row.front().as(type), row.back().toText()});
+        });
+    }
+    for (const Choice& choice : source.after)
+        choices.insert(choices.size(), choice);
+    return choices;
+}
+
+ChoiceField::ChoiceField(ControlOwner* owner, const QString& column, const FieldOptions& options, ChoiceSource source)
+    : Field(owner, source.type(), column, options), source_(std::move(source)), choices_(readChoices(form(), source_))
+{
+    ChoiceField::reset();
+    Field::LoadOld();
+}
+
+int ChoiceField::naturalWidth() const
+{
+    constexpr int arrow = 4;
+    constexpr int usualDescription = 30;
+    int longest = source_.query.isEmpty() ? 0 : usualDescription;
+    for (const Choice& choice : source_.entries)
+        longest = std::max(longest, static_cast<int>(choice.text.size()));
+    return longest + arrow;
+}
+
+void ChoiceField::AddData(const Value& value, const QString& description, std::optional<int> position)
+{
+    const int index = std::min(position.value_or(choices_.size() + 1) - 1, choices_.size());
+    if (index >= 0)
+        changeEntries([&] { choices_.insert(index, {value, description}); });
+}
+
+void ChoiceField::RemoveData(const Value& value)
+{
+    if (const int index = choices_.indexOf(value); index >= 0)
+        changeEntries([&] { choices_.remove(index); });
+}
+
+void ChoiceField::Reload()
+{
+    Choices fresh = readChoices(form(), source_);
+    changeEntries([&] { choices_ = std::move(fresh); });
+}
+
+bool ChoiceField::SetValue(const Value& value)
+{
+    const bool found = choices_.indexOf(value) >= 0;
+    if (found)
+        set(value);
+    return found;
+}
+
+Value ChoiceField::SetValidValue(const Value& value, const QString& warning)
+{
+    const bool isMissing = choices_.size() > 0 && choices_.indexOf(value) < 0;
+    set(isMissing ? choices_.at(0).value : value);
+    if (isMissing && !warning.isEmpty())
+        vl_errmw(warning);
+    return this->value();
+}
+
+void ChoiceField::pick()
+{
+    form().dispatch([this] {
+        if (picked_)
+            form().runEvent("CLICK", picked_);
+        else
+            form().focus().validateNow(*this);
+    });
+}
+
+} // namespace crm

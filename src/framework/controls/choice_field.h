@@ -1,0 +1,61 @@
+#pragma once
+
+#include "framework/controls/choices.h"
+#include "framework/controls/field.h"
+
+namespace crm {
+
+/// Where a coded field's entries come from, in this order. They are read once, when the screen is created.
+struct ChoiceSource {
+    Choices entries;
+    QString query; ///< Its first column is the value and its last the text.
+    Choices after;
+
+    /// That of the first fixed entry's value, or else a number.
+    Value::Type type() const;
+};
+
+/// Reads all the entries of a source.
+Choices readChoices(VLForm& form, const ChoiceSource& source);
+
+/// A field whose value is the code of one of its entries.
+///
+/// A value that no entry has shows as no selection, and stays until the user chooses.
+class ChoiceField : public Field {
+public:
+    const Choices& choices() const { return choices_; }
+
+    /// Adds an entry at a position counted from 1, or at the end. Position 0 adds nothing.
+    void AddData(const Value& value, const QString& description, std::optional<int> position = {});
+    void RemoveData(const Value& value);
+    /// Reads the entries again.
+    void Reload();
+
+    /// Selects the entry with this value; false, with no change, when there is none.
+    bool SetValue(const Value& value);
+    /// Selects this value or else the first entry, after the warning if one is given.
+    Value SetValidValue(const Value& value, const QString& warning = {});
+    void reset() override { SetValidValue(options().initial.as(type())); }
+
+    /// Replaces what a pick does, which is to validate the field at once.
+    void onPick(Action action) { picked_ = std::move(action); }
+
+protected:
+    ChoiceField(ControlOwner* owner, const QString& column, const FieldOptions& options, ChoiceSource source);
+
+    /// The characters needed to show the entries.
+    int naturalWidth() const;
+    /// Runs a change of the entries, around which the widget is brought up to date.
+    virtual void changeEntries(const Action& change) = 0;
+    /// The user has moved the selection to this entry.
+    void select(int index) { InteractiveChange(choices_.at(index).value); }
+    /// The user has chosen the selected entry outright.
+    void pick();
+
+private:
+    ChoiceSource source_;
+    Choices choices_;
+    Action picked_;
+};
+
+} // namespace crm

@@ -1,0 +1,111 @@
+#include "framework/controls/combo_box.h"
+
+#include "framework/controls/choices_model.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QListView>
+#include <QScopedValueRollback>
+
+namespace crm {
+
+class CVlComboBox::DropDown final : public QComboBox {
+public:
+    explicit DropDown(CVlComboBox& field) : field_(field), entries(new ChoicesModel(field.choices(), this))
+    {
+        setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon);
+        setMaxVisibleItems(14);
+        setModel(entries);
+        connect(this, &QComboBox::activated, this, &DropDown::chosen);
+    }
+
+private:
+    void chosen(int index)
+    {
+        field_.select(index);
+        if (!steering_)
+            field_.pick();
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const QScopedValueRollback steering(steering_, true);
+        QComboBox::keyPressEvent(event);
+    }
+
+    void wheelEvent(QWheelEvent* event) override
+    {
+        const QScopedValueRollback steering(steering_, true);
+        if (field_.hasFocus())
+            QComboBox::wheelEvent(event);
+    }
+
+    void showPopup() override
+    {
+        static_cast<QListView*>(view())->setUniformItemSizes(true);
+        view()->installEventFilter(this);
+        QComboBox::showPopup();
+    }
+
+    /// Qt picks while Enter is still on its way and then lets the key through, where it would also move the focus.
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        if (event->type() == QEvent::KeyPress) {
+            const int index = view()->currentIndex().row();
+            hidePopup();
+            if (index >= 0) {
+                setCurrentIndex(index);
+                chosen(index);
+            }
+        }
+        event->accept();
+        return true;
+    }
+
+    CVlComboBox& field_;
+    bool steering_ = false;
+
+public:
+    ChoicesModel* const entries;
+};
+
+CVlComboBox::CVlComboBox(ControlOwner* owner, const QString& column, const FieldOptions& options, ChoiceSource source)
+    : ChoiceField(owner, column, options, std::move(source)), dropDown_(new DropDown(*this))
+{
+    setEditor(dropDown_, naturalWidth());
+}
+
+CVlComboBox::CVlComboBox(ControlOwner* owner, const FieldOptions& options, ChoiceSource source)
+    : CVlComboBox(owner, {}, options, std::move(source))
+{
+}
+
+CVlComboBox::~CVlComboBox()
+{
+    delete widget(); // Before the entries that it shows.
+}
+
+void CVlComboBox::Refresh()
+{
+    dropDown_->setCurrentIndex(choices().indexOf(value()));
+}
+
+void CVlComboBox::changeEntries(const Action& change)
+{
+    dropDown_->entries->change(change);
+    Refresh();
+}
+
+void CVlComboBox::GetSelected()
+{
+    QGuiApplication::clipboard()->setText(dropDown_->currentText());
+}
+
+} // namespace crm

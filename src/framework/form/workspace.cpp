@@ -1,0 +1,227 @@
+#include "framework/form/workspace.h"
+
+#include "framework/bars/form_toolbar.h"
+#include "framework/bars/status_toolbar.h"
+#include "framework/pictures.h"
+#include "platform/ui/application_frame.h"
+#include "platform/ui/screen_window.h"
+#include "shell/error_handler.h"
+#include "shell/globals.h"
+#include "shell/messages.h"
+
+#include <QEventLoop>
+#include <QMenuBar>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace crm {
+
+namespace {
+
+Workspace* current = nullptr;
+
+} // namespace
+
+Workspace& workspace()
+{
+    Q_ASSERT(current);
+    return *current;
+}
+
+Workspace::Workspace()
+    : frame_(std::make_unique<ApplicationFrame>(vl_mnu_tit)),
+      vl_frmtbar(new VLFrmToolBar(std::bind_front(&Workspace::EH0, this))), vltb_(new VLToolBar)
+{
+    current = this;
+    frame_->setWindowIcon(picture("crm_talvenor"));
+    frame_->dockAtTop(vl_frmtbar);
+    frame_->dockAtBottom(vltb_);
+    frame_->closeRequested = [this] { dispatch([this] { VLDestroyAll(); }); };
+    frame_->keyPressed = std::bind_front(&Workspace::keyPressed, this);
+    frame_->mousePressed = std::bind_front(&Workspace::mousePressed, this);
+
+    messageHost() = {
+        .activeTitle = [this] { return active() ? active()->window().windowTitle() : vl_mnu_tit; },
+        .showStatus =
+            [this](const QString& text) {
+                vltb_->SetMessageValue(text);
+                if (!text.isEmpty())
+                    vltb_->show();
+            },
+    };
+}
+
+Workspace::~Workspace()
+{
+    VLDestroyAll();
+    released_.clear();
+    messageHost() = {};
+    current = nullptr;
+}
+
+void Workspace::showFormToolbar(bool shown)
+{
+    vl_frmtbar->setVisible(shown);
+}
+
+// Opening and closing
+
+bool Workspace::bringForward(const std::type_info& type)
+{
+    const auto found = std::ranges::find_if(open_, [&](const OpenScreen& each) { return typeid(*each.form) == type; });
+    if (found == open_.end())
+        return false;
+    VLForm& form = *found->form;
+    if (form.window().isMinimized())
+        form.window().showNormal();
+    activate(form);
+    return true;
+}
+
+void Workspace::showModeless(std::unique_ptr<VLForm> form)
+{
+    if (!shutDown_)
+        open({.form = form.get(), .owned = std::move(form)});
+}
+
+void Workspace::runModal(VLForm& form)
+{
+    if (shutDown_)
+        return;
+    // The screen is on its caller's stack, so it must not outlive this call however the call ends.
+    QEventLoop loop;
+    const auto release = qScopeGuard([&] { form.ReleaseAll(); });
+    open({.form = &form, .loop = &loop});
+    if (!form.isReleased())
+        loop.exec();
+}
+
+void Workspace::open(OpenScreen screen)
+{
+    VLForm& form = *screen.form;
+    usercancel = false;
+    form.content()->setLayout(form.arrange());
+    open_.push_back(std::move(screen));
+    frame_->addWindow(form.window(), form.options_.centred);
+    presentActive();
+    if (form.InitLevels(form.vl_top_level))
+        form.start();
+    else
+        form.ReleaseAll();
+}
+
+void Workspace::remove(VLForm& form)
+{
+    const auto found = std::ranges::find(open_, &form, &OpenScreen::form);
+    if (found == open_.end())
+        return;
+    if (found->owned)
+        released_.push_back(std::move(found->owned));
+    else
+        found->loop->quit();
+    open_.erase(found);
+    frame_->removeWindow(form.window());
+    vltb_->Clear();
+
+    if (form.window().kind() == ScreenWindow::Kind::Backdrop)
+        VLDestroyAll();
+    else if (!shutDown_)
+        presentActive();
+}
+
+void Workspace::VLDestroyAll()
+{
+    if (std::exchange(shutDown_, true))
+        return;
+    while (VLForm* form = active()) {
+        form->QueryUnload();
+        form->ReleaseAll();
+    }
+    frame_->close();
+}
+
+// Activation
+
+void Workspace::activate(VLForm& form)
+{
+    const auto found = std::ranges::find(open_, &form, &OpenScreen::form);
+    std::rotate(found, found + 1, open_.end());
+    presentActive();
+}
+
+void Workspace::activateNext()
+{
+    if (!open_.back().loop)
+        activate(*open_.front().form);
+}
+
+void Workspace::presentActive()
+{
+    VLForm* form = active();
+    if (!form) {
+        frame_->menuBar()->clear();
+        return;
+    }
+    const bool modal = open_.back().loop != nullptr;
+    for (const OpenScreen& each : open_)
+        each.form->window().setEnabled(!modal || each.form == form);
+
+    frame_->bringForward(form->window());
+    form->vlmenubar.Render(*frame_->menuBar());
+    showFormToolbar(form->options_.formToolbar);
+    form->Activate();
+    form->focus().settle();
+}
+
+// Input
+
+void Workspace::dispatch(const Action& handler)
+{
+    ++runningHandlers_;
+    guarded([&] {
+        handler();
+        if (VLForm* form = active())
+            form->focus().settle();
+    });
+    --runningHandlers_;
+
+    // A released screen goes only when none of its code or its widgets' can still be on the stack.
+    if (runningHandlers_ == 0 && !released_.empty()) {
+        QTimer::singleShot(0, frame_.get(), [this] {
+            if (runningHandlers_ == 0)
+                released_.clear();
+        });
+    }
+}
+
+void Workspace::EH0(const QString& eventId)
+{
+    if (VLForm* form = active())
+        dispatch([&] { form->MB_Local_Run(eventId); });
+}
+
+bool Workspace::keyPressed(QKeyEvent& event)
+{
+    bool consumed = true;
+    if (VLForm* form = active())
+        dispatch([&] { consumed = form->KeyPress(event); });
+    return consumed;
+}
+
+bool Workspace::mousePressed(ScreenWindow& window, QWidget& target, QMouseEvent& event)
+{
+    const auto found = std::ranges::find(open_, &window, [](const OpenScreen& each) { return &each.form->window(); });
+    if (found == open_.end() || !window.isEnabled())
+        return true;
+    VLForm& form = *found->form;
+    bool consumed = true;
+    dispatch([&] {
+        if (&form != active())
+            activate(form);
+        consumed = form.MouseDown(target, event);
+    });
+    return consumed;
+}
+
+} // namespace crm

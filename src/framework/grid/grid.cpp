@@ -1,0 +1,364 @@
+#include "framework/grid/grid.h"
+
+#include "framework/bars/status_toolbar.h"
+#include "framework/form/workspace.h"
+#include "framework/grid/grid_view.h"
+#include "platform/ui/screen_window.h"
+#include "shell/globals.h"
+#include "shell/list_utilities.h"
+#include "shell/messages.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+
+namespace crm {
+
+namespace {
+
+constexpr int rowLimit = 10000;
+/// More than the limit, so that a load of all rows finds out whether it was exceeded.
+constexpr int allRows = rowLimit + 1;
+
+} // namespace
+
+CVlSubFile::CVlSubFile(ControlOwner* owner, GridOptions options)
+    : Control(owner, Role::Area), options_(std::move(options)), view_(new GridView(table_, options_.height))
+{
+    view_->mayMoveTo = std::bind_front(&CVlSubFile::mayMoveTo, this);
+    view_->scrolled = [this] {
+        if (query_ && !loading_)
+            form().dispatch([this] { LoadGridRows(); });
+    };
+    view_->currentRowChanged = [this] {
+        if (loading_)
+            return;
+        LoadVar();
+        vl_lastvld1 = 0;
+        view_->scrolled();
+        AfterRowChange();
+    };
+    QObject::connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, view_,
+                     [this](int section) { form().dispatch([&] { headerClicked(section); }); });
+    setWidget(view_, options_.name.isEmpty() ? form().window().windowTitle() : options_.name, {});
+}
+
+CVlSubFile::~CVlSubFile()
+{
+    loading_ = true; // The columns are gone: the view's last signals must reach nothing.
+    delete widget();
+}
+
+// The current row
+
+int CVlSubFile::addColumn(Column& column)
+{
+    const int index = static_cast<int>(columns_.size());
+    columns_.push_back(&column);
+    attributes_.emplace_back();
+    if (!column.options().header.isEmpty())
+        view_->addColumn({&column, index});
+    return index;
+}
+
+void CVlSubFile::LoadVar()
+{
+    const int row = view_->currentRow();
+    attributes_ = row < 0 ? Values(columns_.size()) : table_.at(row);
+}
+
+void CVlSubFile::setAttribute(int index, const Value& value)
+{
+    attributes_[index] = value;
+    if (!loading_ && view_->currentRow() >= 0) {
+        table_.at(view_->currentRow())[index] = value;
+        view_->rowsChanged();
+    }
+}
+
+// Loading
+
+void CVlSubFile::VLRefreshSf()
+{
+    const int column = view_->currentColumn();
+    if (beforeReload_)
+        beforeReload_();
+    query_.reset();
+    view_->clearRows();
+    if (!isVisible())
+        return;
+
+    usercancel = false;
+    openQuery();
+    LoadSf(options_.loadAll ? allRows : view_->SfLines());
+    view_->goTo(0, column);
+    if (afterReload_)
+        afterReload_();
+    NoDataMsg();
+}
+
+void CVlSubFile::VLRefreshKeep()
+{
+    const int row = view_->currentRow();
+    VLRefreshSf();
+    LoadSf(row + 1 - rowCount());
+    if (row > 0 && row < rowCount())
+        view_->goTo(row, view_->currentColumn());
+}
+
+void CVlSubFile::NoDataMsg() const
+{
+    if (rowCount() == 0)
+        vl_msgw(noRowsMessage);
+    else if (workspace().vltb().GetMessageValue() == noRowsMessage)
+        vl_msgw("");
+}
+
+void CVlSubFile::openQuery()
+{
+    QStringList selected;
+    for (const Column* column : columns_) {
+        if (!column->expression_.isEmpty())
+            selected.append(column->expression_);
+    }
+    Clause clause = whereClause();
+    query_.emplace(options_.statement, "SELECT " + selected.join(", ") + " FROM " + options_.from + clause.text +
+                                           (options_.orderBy.isEmpty() ? "" : " ORDER BY " + options_.orderBy));
+    parameters_ = std::move(clause.parameters);
+}
+
+/// Reads the next row that the load event accepts into the attributes. Any failure ends the rows.
+bool CVlSubFile::LoadRec()
+{
+    do {
+        if (options_.loadAll && vl_rptcw())
+            return false;
+        const DbResult result = parameters_ ? query_->fetchFirst(*parameters_) : query_->fetchNext();
+        parameters_.reset();
+        if (result != DbResult::Done)
+            return false;
+        attributes_.resize(columns_.size());
+        auto cell = query_->row().begin();
+        for (const Column* column : columns_)
+            attributes_[column->index_] = column->expression_.isEmpty() ? Value() : *cell++;
+    } while (loadEvent_ && !loadEvent_());
+    return true;
+}
+
+void CVlSubFile::LoadSf(int rows, const std::function<bool()>& isLast)
+{
+    if (!query_ || loading_ || rows <= 0)
+        return;
+    bool overLimit = false;
+    {
+        const QScopedValueRollback loading(loading_, true);
+        std::vector<Values> loaded;
+        for (bool done = false; !done && std::ssize(loaded) < rows;) {
+            const bool hasRow = LoadRec();
+            overLimit = hasRow && rowCount() + std::ssize(loaded) >= rowLimit;
+            if (!hasRow || overLimit) {
+                query_.reset();
+                break;
+            }
+            done = isLast && isLast();
+            loaded.push_back(std::move(attributes_));
+        }
+        view_->appendRows(std::move(loaded));
+    }
+    LoadVar();
+    if (!query_)
+        AppendRow();
+    if (overLimit)
+        vl_errmw("Número de lineas excedió el límite de10000");
+}
+
+/// Keeps a page of rows loaded beyond the current one, and some beyond the last in sight.
+void CVlSubFile::LoadGridRows()
+{
+    const int page = view_->SfLines();
+    const int furthest = std::max(view_->currentRow(), view_->verticalScrollBar()->value());
+    if (furthest + page + 1 >= rowCount())
+        LoadSf(page);
+}
+
+// Moving and sorting
+
+void CVlSubFile::DoFirst()
+{
+    if (form().focus().enter(*this) && mayMoveTo(0, view_->currentColumn()))
+        view_->goTo(0, view_->currentColumn());
+}
+
+void CVlSubFile::DoLast()
+{
+    if (!form().focus().enter(*this))
+        return;
+    if (rowCount() == 0)
+        VLRefreshSf();
+    LoadSf(allRows);
+    if (mayMoveTo(rowCount() - 1, view_->currentColumn()))
+        view_->goTo(rowCount() - 1, view_->currentColumn());
+}
+
+void CVlSubFile::Sort(const Column& column, bool descending)
+{
+    constexpr int sortedCharacters = 100;
+    table_.sort(
+        [&column](const Values& row) {
+            const Value key = column.sortKey(row[column.index_]);
+            return key.type() == Value::Type::Text ? key.toText().left(sortedCharacters) : key;
+        },
+        descending);
+    view_->goTo(0, view_->currentColumn());
+    view_->rowsChanged();
+    LoadVar();
+}
+
+void CVlSubFile::headerClicked(int section)
+{
+    if (!vl_allowclicksort || !view_->finishEditing())
+        return;
+    lastSortAscended_ = !lastSortAscended_;
+    Sort(*view_->columns()[section].column, !lastSortAscended_);
+}
+
+void CVlSubFile::goToFirstStartingWith(const Column& column, const QString& pattern)
+{
+    if (Value(pattern).isEmpty())
+        return;
+    const auto matches = [&, wanted = withoutTrailingBlanks(pattern).toUpper() + "%"](const Values& row) {
+        return vl_cslke(row[column.index_].toText().toUpper(), wanted);
+    };
+    const auto firstMatch = [&] {
+        int row = 0;
+        while (row < rowCount() && !matches(table_.at(row)))
+            ++row;
+        return row;
+    };
+    if (firstMatch() == rowCount())
+        LoadSf(allRows, [&] { return matches(attributes_); });
+    const int row = firstMatch();
+    view_->goTo(row < rowCount() ? row : 0, view_->currentColumn());
+}
+
+// Validation
+
+bool CVlSubFile::GridValidObj(int column)
+{
+    if (view_->currentRow() < 0)
+        return true;
+    for (; vl_lastvld1 < column; ++vl_lastvld1) {
+        if (view_->columns()[vl_lastvld1].column->passesRules())
+            continue;
+        int back = vl_lastvld1;
+        while (back > 0 && !view_->columns()[back].column->options().editable)
+            --back;
+        vl_lastvld1 = back;
+        view_->goTo(view_->currentRow(), back);
+        return false;
+    }
+    vl_lastvld1 = column;
+    return true;
+}
+
+bool CVlSubFile::BeforeRowChange()
+{
+    return GridValidObj(static_cast<int>(view_->columns().size()));
+}
+
+bool CVlSubFile::mayMoveTo(int row, int column)
+{
+    return view_->finishEditing() && (row == view_->currentRow() ? GridValidObj(column) : BeforeRowChange());
+}
+
+// Focus, keys and mouse
+
+void CVlSubFile::GotFocus(Arrival)
+{
+    form().gridUsed();
+}
+
+bool CVlSubFile::LostFocus()
+{
+    return view_->finishEditing();
+}
+
+bool CVlSubFile::KeyPress(QKeyEvent& event)
+{
+    const bool isEnter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    const bool isTab = event.keyCombination() == QKeyCombination(Qt::Key_Tab);
+    if ((isEnter || isTab) && moveToNextEditableCell())
+        return true;
+    if (isEnter)
+        form().rowChosen();
+    return isEnter;
+}
+
+/// True when the key has been used up, also by a refusal.
+bool CVlSubFile::moveToNextEditableCell()
+{
+    const auto& shown = view_->columns();
+    const auto isEditable = [](const GridView::ShownColumn& each) { return each.column->options().editable; };
+    if (view_->currentRow() < 0 || std::ranges::none_of(shown, isEditable))
+        return false;
+
+    const auto next = std::find_if(shown.begin() + view_->currentColumn() + 1, shown.end(), isEditable);
+    const int column = static_cast<int>(next - shown.begin());
+    if (!mayMoveTo(view_->currentRow(), column))
+        return true;
+    if (next == shown.end())
+        return passedLastCell();
+    view_->goTo(view_->currentRow(), column);
+    return true;
+}
+
+bool CVlSubFile::MouseDown(QWidget& target, QMouseEvent& event)
+{
+    if (&target == view_->viewport())
+        return cellPressed(event);
+    return Control::MouseDown(target, event);
+}
+
+bool CVlSubFile::cellPressed(const QMouseEvent& event)
+{
+    const QPoint place = event.position().toPoint();
+    const bool isLeft = event.button() == Qt::LeftButton;
+    if (event.type() == QEvent::MouseButtonDblClick) {
+        if (isLeft && hasFocus() && !pressedRow_.empty())
+            runOnPressedRow("DBLCLICK", [this] { form().rowChosen(); });
+        return true;
+    }
+
+    const QModelIndex seen = view_->indexAt(place);
+    pressedRow_ = seen.isValid() ? table_.at(seen.row()) : Values();
+    const Column* column = seen.isValid() ? view_->columns()[seen.column()].column : nullptr;
+    if (!form().focus().enter(*this, Arrival::ByMouse))
+        return true;
+    if (rowCount() == 0)
+        VLRefreshSf();
+
+    const QModelIndex cell = view_->indexAt(place);
+    if (!cell.isValid() || !column)
+        return true;
+    const bool wasCurrent = cell == view_->currentIndex();
+    if (!wasCurrent && !mayMoveTo(cell.row(), cell.column()))
+        return true;
+    view_->goTo(cell.row(), cell.column());
+    if (isLeft && column->clicked_)
+        runOnPressedRow("CLICK", column->clicked_);
+    else if (column->options().editable && (wasCurrent || !isLeft))
+        view_->edit(cell);
+    return true;
+}
+
+void CVlSubFile::runOnPressedRow(const QString& event, const Action& action)
+{
+    form().runEvent(event, [&] {
+        attributes_ = pressedRow_;
+        action();
+        LoadVar();
+    });
+}
+
+} // namespace crm

@@ -1,0 +1,242 @@
+#include "framework/grid/grid_view.h"
+
+#include "framework/controls/masked_edit.h"
+#include "framework/grid/column.h"
+
+#include <QHeaderView>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+#include <numeric>
+
+namespace crm {
+
+class GridView::Model final : public QAbstractTableModel {
+public:
+    explicit Model(GridView& view) : QAbstractTableModel(&view), view_(view) {}
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : view_.table_.size(); }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(view_.columns_.size());
+    }
+
+    QVariant data(const QModelIndex& cell, int role) const override
+    {
+        if (!cell.isValid())
+            return {};
+        const auto [column, index] = view_.columns_[cell.column()];
+        if (role == Qt::DisplayRole)
+            return column->display(view_.table_.at(cell.row())[index]);
+        return role == Qt::TextAlignmentRole ? alignmentOf(*column) : QVariant();
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Vertical || section >= columnCount())
+            return {};
+        const Column& column = *view_.columns_[section].column;
+        if (role == Qt::DisplayRole)
+            return column.options().header;
+        return role == Qt::TextAlignmentRole ? alignmentOf(column) : QVariant();
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& cell) const override
+    {
+        const bool editable = cell.isValid() && view_.columns_[cell.column()].column->options().editable;
+        return QAbstractTableModel::flags(cell).setFlag(Qt::ItemIsEditable, editable);
+    }
+
+private:
+    friend class GridView;
+
+    static QVariant alignmentOf(const Column& column)
+    {
+        return (Qt::AlignVCenter | (column.isRightAligned() ? Qt::AlignRight : Qt::AlignLeft)).toInt();
+    }
+
+    GridView& view_;
+};
+
+/// A cell's editor belongs to its column and writes each change through at once, so nothing is copied in or out.
+class GridView::Delegate final : public QStyledItemDelegate {
+public:
+    explicit Delegate(GridView& view) : QStyledItemDelegate(&view), view_(view) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& cell) const override
+    {
+        return view_.columns_[cell.column()].column->createEditor(parent);
+    }
+    void setEditorData(QWidget*, const QModelIndex&) const override {}
+    void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
+
+private:
+    /// The screen handles an editor's keys and focus.
+    bool eventFilter(QObject*, QEvent*) override { return false; }
+
+    GridView& view_;
+};
+
+GridView::GridView(LocalTable& table, int height) : table_(table), model_(new Model(*this)), height_(height)
+{
+    setFont(QFont(font().family(), 9));
+    setModel(model_);
+    setItemDelegate(new Delegate(*this));
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(SingleSelection);
+    setEditTriggers(AnyKeyPressed);
+    setAlternatingRowColors(true);
+    setShowGrid(false);
+    setWordWrap(false);
+    setTabKeyNavigation(false);
+    setHorizontalScrollMode(ScrollPerPixel);
+    setVerticalScrollMode(ScrollPerItem);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setLineWidth(2);
+
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 7);
+    horizontalHeader()->setFont(font());
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    // A click on a header sorts; it must not also move to the column's first cell.
+    disconnect(horizontalHeader(), SIGNAL(sectionPressed(int)), this, nullptr);
+    disconnect(horizontalHeader(), SIGNAL(sectionEntered(int)), this, nullptr);
+
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int width) {
+        if (!sharingOut_)
+            widths_[section] = width;
+    });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { scrolled(); });
+}
+
+void GridView::addColumn(ShownColumn column)
+{
+    const int section = model_->columnCount();
+    model_->beginInsertColumns({}, section, section);
+    columns_.push_back(column);
+    const ColumnOptions& options = column.column->options();
+    widths_.push_back(std::max(options.width, fontMetrics().horizontalAdvance(options.header) + 12));
+    model_->endInsertColumns();
+    setColumnWidth(section, widths_.back());
+}
+
+void GridView::appendRows(std::vector<Values> rows)
+{
+    if (rows.empty())
+        return;
+    const int record = currentRow() < 0 ? -1 : table_.recordAt(currentRow());
+    model_->beginInsertRows({}, table_.size(), table_.size() + static_cast<int>(rows.size()) - 1);
+    table_.append(std::move(rows));
+    model_->endInsertRows();
+
+    // In a sorted table the new rows may have gone in anywhere.
+    if (table_.isSorted() && record >= 0) {
+        setAutoScroll(false);
+        setCurrentIndex(model_->index(table_.positionOf(record), currentColumn()));
+        setAutoScroll(true);
+        rowsChanged();
+    }
+}
+
+void GridView::removeRow(int position)
+{
+    model_->beginRemoveRows({}, position, position);
+    table_.remove(position);
+    model_->endRemoveRows();
+}
+
+void GridView::clearRows()
+{
+    if (table_.size() == 0)
+        return;
+    setCurrentIndex({});
+    model_->beginRemoveRows({}, 0, table_.size() - 1);
+    table_.clear();
+    model_->endRemoveRows();
+}
+
+void GridView::rowsChanged()
+{
+    viewport()->update();
+}
+
+void GridView::goTo(int row, int column)
+{
+    const QModelIndex cell = model_->index(row, column);
+    setCurrentIndex(cell);
+    if (isVisible()) {
+        updateGeometries(); // The scroll bar has yet to hear of rows just added.
+        scrollTo(cell);
+    }
+}
+
+int GridView::SfLines() const
+{
+    const int room = isVisible() ? viewport()->height() : height_;
+    return std::max(room, 0) / verticalHeader()->defaultSectionSize() + 1;
+}
+
+bool GridView::finishEditing()
+{
+    QWidget* editor = cellEditor();
+    if (auto* masked = dynamic_cast<MaskedEdit*>(editor); masked && !masked->acceptEntry())
+        return false;
+    if (editor)
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
+}
+
+QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex target = QTableView::moveCursor(action, modifiers);
+    const bool moves = target.isValid() && currentIndex().isValid() && target != currentIndex();
+    return !moves || mayMoveTo(target.row(), target.column()) ? target : currentIndex();
+}
+
+void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (current.row() != previous.row())
+        currentRowChanged();
+}
+
+QSize GridView::sizeHint() const
+{
+    const int trimmings = verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+    return {std::accumulate(widths_.begin(), widths_.end(), trimmings), height_};
+}
+
+void GridView::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    shareOutSpareWidth();
+    scrolled();
+}
+
+/// The text columns grow with the window.
+void GridView::shareOutSpareWidth()
+{
+    const auto grows = [this](std::size_t section) {
+        return columns_[section].column->type() == Value::Type::Text || section + 1 == columns_.size();
+    };
+    int spare = std::max(0, viewport()->width() - std::accumulate(widths_.begin(), widths_.end(), 0));
+    int growing = 0;
+    for (std::size_t section = 0; section < widths_.size(); ++section)
+        growing += grows(section) ? widths_[section] : 0;
+
+    const QScopedValueRollback sharing(sharingOut_, true);
+    for (std::size_t section = 0; section < widths_.size(); ++section) {
+        int share = 0;
+        if (grows(section)) {
+            share = spare * widths_[section] / growing;
+            spare -= share;
+            growing -= widths_[section];
+        }
+        setColumnWidth(static_cast<int>(section), widths_[section] + share);
+    }
+}
+
+} // namespace crm

@@ -1,0 +1,171 @@
+#include "framework/list/list_screen.h"
+
+#include "framework/form/layout.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace crm {
+
+ListScreen::ListScreen(VLForm::Options options) : VLForm(std::move(options)) {}
+
+CVLCommandButton& ListScreen::addButton(const ButtonOptions& options, Action action)
+{
+    addEvent(options.caption, action);
+    return buttons_.emplace_back(this, options, std::move(action));
+}
+
+void ListScreen::addEvent(const QString& eventId, Action action)
+{
+    addCommand(eventId, [this, eventId, action = std::move(action)] { runEvent(eventId.toUpper(), action); });
+}
+
+// Filters
+
+void ListScreen::reloadOnPick(std::initializer_list<ChoiceField*> filters)
+{
+    for (ChoiceField* filter : filters)
+        filter->onPick([this] { requestReload(); });
+}
+
+void ListScreen::clearOnDoubleClick(CVLTextBox& filter)
+{
+    filter.onDoubleClick([this, &filter] {
+        filter.set({});
+        requestReload();
+    });
+}
+
+void ListScreen::filterByClickedCell(Column& column, Field& filter)
+{
+    column.onClick([this, &column, &filter] {
+        filter.set(column.value());
+        requestReload();
+    });
+}
+
+void ListScreen::positionByFilter(Column& column, Field& filter)
+{
+    const auto VLReposSf = [&column, &filter] { column.grid().goToFirstStartingWith(column, filter.text()); };
+    column.grid().afterReload(VLReposSf);
+    filter.whenLeftChanged(VLReposSf);
+}
+
+void ListScreen::neverStaleFrom(std::initializer_list<const Field*> filters)
+{
+    neverStaleFrom_.insert(filters.begin(), filters.end());
+}
+
+void ListScreen::fieldChanged(Control& field)
+{
+    if (!neverStaleFrom_.contains(&field))
+        requestReload();
+}
+
+// Loading
+
+QLayout* ListScreen::arrange()
+{
+    return grids().empty() ? arrangeAsForm(*this) : arrangeAsList(*this);
+}
+
+void ListScreen::start()
+{
+    DoRefresh();
+    if (CVlSubFile* grid = currentGrid()) {
+        // The filters have just been applied, so there is nothing to validate on the way.
+        focus().resumeAt(*grid);
+        grid->VLSetFocus();
+    } else {
+        focus().SetFocus();
+    }
+}
+
+void ListScreen::DoRefresh()
+{
+    requestReload();
+    FormRefresh();
+}
+
+void ListScreen::FormRefresh()
+{
+    if (inEvent() || isReleased() || !std::exchange(vl_refresh, false))
+        return;
+    UpdForm();
+    reloadGrids();
+}
+
+void ListScreen::reloadGrids()
+{
+    for (CVlSubFile* grid : grids())
+        grid->VLRefreshSf();
+}
+
+/// A pending reload is spent on this page alone.
+void ListScreen::pageShown(ControlOwner& page)
+{
+    if (!std::exchange(vl_refresh, false))
+        return;
+    for (CVlSubFile* grid : grids()) {
+        if (&grid->owner() == &page)
+            grid->VLRefreshSf();
+    }
+}
+
+// Moving
+
+std::vector<CVlSubFile*> ListScreen::grids() const
+{
+    std::vector<CVlSubFile*> found;
+    for (Control* control : controls()) {
+        if (auto* grid = dynamic_cast<CVlSubFile*>(control))
+            found.push_back(grid);
+    }
+    return found;
+}
+
+CVlSubFile* ListScreen::currentGrid()
+{
+    if (auto* focused = dynamic_cast<CVlSubFile*>(focus().current()))
+        return focused;
+    const std::vector<CVlSubFile*> all = grids();
+    const auto first = std::ranges::find_if(all, &Control::IsActive);
+    return first == all.end() ? nullptr : *first;
+}
+
+void ListScreen::rowChosen()
+{
+    runEvent("ENTER", [this] { DoEnter(); });
+}
+
+void ListScreen::DoFirst()
+{
+    if (CVlSubFile* grid = currentGrid())
+        grid->DoFirst();
+}
+
+void ListScreen::DoLast()
+{
+    if (CVlSubFile* grid = currentGrid())
+        grid->DoLast();
+}
+
+void ListScreen::DoPrevious()
+{
+    pressInFocusedControl(Qt::Key_Up);
+}
+
+void ListScreen::DoNext()
+{
+    pressInFocusedControl(Qt::Key_Down);
+}
+
+void ListScreen::pressInFocusedControl(Qt::Key key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    if (currentGrid() && focus().current())
+        QCoreApplication::sendEvent(focus().current()->widget(), &press);
+}
+
+} // namespace crm

@@ -1,0 +1,157 @@
+#include "platform/ui/theme.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOption>
+#include <QTranslator>
+
+namespace crm {
+
+namespace {
+
+const QColor accent(0x23, 0x62, 0xa8);
+const QColor surface(0xf3, 0xf5, 0xf8);
+const QColor outline(0xb8, 0xc1, 0xcc);
+const QColor ink(0x1c, 0x25, 0x30);
+
+/// A rounded box whose border shows plainly where the focus is.
+void drawBox(QPainter& painter, const QStyleOption& option, const QColor& fill)
+{
+    const bool focused = option.state & QStyle::State_HasFocus;
+    const bool enabled = option.state & QStyle::State_Enabled;
+    const qreal width = focused ? 2 : 1;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(focused ? accent : outline.lighter(enabled ? 100 : 110), width));
+    painter.setBrush(fill);
+    painter.drawRoundedRect(QRectF(option.rect).adjusted(width / 2, width / 2, -width / 2, -width / 2), 3, 3);
+    painter.restore();
+}
+
+QColor buttonFill(const QStyleOption& option)
+{
+    if (!(option.state & QStyle::State_Enabled))
+        return surface;
+    if (option.state & (QStyle::State_Sunken | QStyle::State_On))
+        return {0xd5, 0xe3, 0xf4};
+    return option.state & QStyle::State_MouseOver ? QColor(0xea, 0xf1, 0xfa) : QColor(Qt::white);
+}
+
+/// Fusion, flat, with a strong focus mark and a menu bar that Alt reaches.
+class Style final : public QProxyStyle {
+public:
+    Style() : QProxyStyle("Fusion") {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* result) const override
+    {
+        switch (hint) {
+        case SH_ComboBox_Popup: // The menu-like list measures every entry, and there can be 32,000.
+        case SH_EtchDisabledText:
+        case SH_DialogButtonBox_ButtonsHaveIcons:
+            return false;
+        case SH_MenuBar_AltKeyNavigation:
+            return true;
+        default:
+            return QProxyStyle::styleHint(hint, option, widget, result);
+        }
+    }
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override
+    {
+        QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+        if (type == CT_LineEdit || type == CT_ComboBox)
+            size.setHeight(option->fontMetrics.height() + 11);
+        if (type == CT_TabBarTab)
+            size += QSize(12, 4); // Room for the bold caption.
+        return size;
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+        if (element == PE_PanelLineEdit && frame && frame->lineWidth > 0)
+            drawBox(*painter, *option, option->palette.base().color());
+        else if (element == PE_PanelButtonCommand)
+            drawBox(*painter, *option, buttonFill(*option));
+        else if (element == PE_FrameGroupBox)
+            drawGroup(*painter, option->rect);
+        else if (element == PE_Frame && widget && widget->inherits("QAbstractScrollArea"))
+            drawBox(*painter, *option, Qt::transparent);
+        else if (element != PE_FrameFocusRect || !widget || !widget->inherits("QPushButton"))
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (element == CE_ToolBar)
+            return;
+        painter->save();
+        if (element == CE_TabBarTab && (option->state & State_Selected)) {
+            QFont bold = painter->font();
+            bold.setBold(true);
+            painter->setFont(bold);
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+        painter->restore();
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        if (control != CC_ComboBox)
+            return QProxyStyle::drawComplexControl(control, option, painter, widget);
+        drawBox(*painter, *option, option->palette.base().color());
+        QStyleOption arrow = *option;
+        arrow.rect = subControlRect(control, option, SC_ComboBoxArrow, widget);
+        drawPrimitive(PE_IndicatorArrowDown, &arrow, painter, widget);
+    }
+
+private:
+    static void drawGroup(QPainter& painter, const QRect& groupRect)
+    {
+        QStyleOption box;
+        box.rect = groupRect;
+        drawBox(painter, box, QColor(0xfa, 0xfb, 0xfd));
+    }
+};
+
+QPalette palette()
+{
+    QPalette colours(surface, surface);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        colours.setColor(role, ink);
+        // A disabled field still shows data, so it must stay easy to read.
+        colours.setColor(QPalette::Disabled, role, QColor(0x55, 0x60, 0x6d));
+    }
+    colours.setColor(QPalette::Base, Qt::white);
+    colours.setColor(QPalette::Disabled, QPalette::Base, QColor(0xec, 0xef, 0xf3));
+    colours.setColor(QPalette::AlternateBase, QColor(0xf6, 0xf8, 0xfb));
+    colours.setColor(QPalette::PlaceholderText, QColor(0x8a, 0x94, 0xa0));
+    colours.setColor(QPalette::Highlight, accent);
+    colours.setColor(QPalette::Disabled, QPalette::Highlight, QColor(0x9a, 0xa9, 0xbb));
+    colours.setColor(QPalette::HighlightedText, Qt::white);
+    return colours;
+}
+
+} // namespace
+
+void applyTheme()
+{
+    QApplication::setStyle(new Style);
+    QApplication::setPalette(palette());
+    QFont font("Arial", 10);
+    font.setStyleHint(QFont::SansSerif);
+    QApplication::setFont(font);
+
+    auto* spanish = new QTranslator(qApp);
+    if (spanish->load("qtbase_es", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(spanish);
+}
+
+} // namespace crm

@@ -1,0 +1,152 @@
+#include "framework/controls/combo_box.h"
+#include "framework/controls/edit_box.h"
+#include "framework/controls/text_box.h"
+#include "support/screens/screen_test.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace crm {
+
+namespace {
+
+class Boxes final : public VLForm {
+public:
+    Boxes() : VLForm({.caption = "Campos"})
+    {
+        state.onPick([this] { ++picks; });
+    }
+
+    TextField text{this, {.label = "Texto", .length = 5}};
+    NumberField number{this, {.label = "Número"}};
+    AmountField amount{this, {.label = "Monto"}};
+    DateField date{this, {.label = "Fecha"}};
+    CVLTextBoxDT moment{this, {}, {.label = "Momento"}, {}};
+    CVlComboBox state{this, {.label = "Estado"}, {{{"P", "Pendiente"}, {"F", "Finalizado"}}}};
+    CVLEditBox comment{this, {}, {.label = "Comentario", .length = 6}};
+    int picks = 0;
+};
+
+class Fields : public testing::Test {
+protected:
+    Boxes& open()
+    {
+        user.open(showScreen<Boxes>);
+        return dynamic_cast<Boxes&>(*workspace().active());
+    }
+
+    User user;
+    Boxes& boxes = open();
+};
+
+} // namespace
+
+TEST_F(Fields, WhatIsTypedOrPastedObeysTheMask)
+{
+    const struct {
+        const char *field, *entry, *shown;
+    } cases[] = {
+        {"Texto", "Ñandúes", "Ñandú"},
+        {"Número", "12a345", "1234"},
+        {"Monto", "1234,5", "1.234,50"},
+        {"Monto", "1.234.567,891", "1.234.567,89"},
+        {"Monto", "12.5", "12,50"},
+        {"Monto", "123456789", "1.234.567,00"},
+        {"Fecha", "150326", "15/03/26"},
+        {"Fecha", "1/3/99", "01/03/99"},
+        {"Momento", "1503261405", "15/03/26 14:05"},
+    };
+    for (const auto& [field, entry, shown] : cases) {
+        user.fill(field, entry);
+        user.press("Tab");
+        EXPECT_EQ(user.shown(field), shown) << "typed " << entry;
+
+        QGuiApplication::clipboard()->setText(entry);
+        user.fill(field, "");
+        user.press("Ctrl+V Tab");
+        EXPECT_EQ(user.shown(field), shown) << "pasted " << entry;
+    }
+    EXPECT_EQ(boxes.date.date(), QDate(1999, 3, 1));
+
+    QGuiApplication::clipboard()->setText("15/03/2026");
+    user.click("Fecha");
+    user.press("Ctrl+V");
+    EXPECT_EQ(boxes.date.date(), QDate(2026, 3, 15));
+}
+
+TEST_F(Fields, AnImpossibleDateKeepsTheFocus)
+{
+    user.fill("Fecha", "310226");
+    user.click("Texto");
+    EXPECT_EQ(user.dismiss(), "Fecha no válida");
+    EXPECT_EQ(user.focus(), "Fecha");
+
+    user.press("Backspace Tab");
+    user.type("15");
+    user.press("Tab");
+    EXPECT_EQ(user.status(), "Invalid DateTime");
+    EXPECT_EQ(user.focus(), "Momento");
+}
+
+TEST_F(Fields, AValueBeyondItsMaskIsKeptWholeUntilTheUserChangesIt)
+{
+    boxes.text.set("demasiado");
+    boxes.number.set(32000);
+    boxes.date.set(QDate(1925, 3, 15));
+    boxes.comment.set("demasiado");
+    user.press("End");
+    user.type("x");
+    user.click("Comentario");
+    user.type("x");
+    EXPECT_EQ(boxes.text.text(), "demasiado");
+    EXPECT_EQ(user.shown("Número"), "32000");
+    EXPECT_EQ(boxes.date.date(), QDate(1925, 3, 15));
+    EXPECT_EQ(boxes.comment.text(), "demasiado");
+    EXPECT_TRUE(boxes.text.vl_field_saved && boxes.comment.vl_field_saved);
+
+    user.fill("Comentario", "uno");
+    user.press("Return");
+    user.type("dos");
+    EXPECT_EQ(boxes.comment.text(), "uno\ndo");
+}
+
+TEST_F(Fields, TheClipboardCommandsActOnTheFieldWithTheFocus)
+{
+    user.type("hola");
+    user.open([this] {
+        for (const char* command : {"VL_SELECTALL", "Vl_cut", "Vl_paste", "Vl_paste"})
+            boxes.MB_Local_Run(command);
+    });
+    EXPECT_EQ(boxes.text.text(), "holah");
+}
+
+TEST_F(Fields, OnlyAChoiceInTheOpenListIsAPick)
+{
+    user.click("Momento");
+    user.press("Tab Down");
+    EXPECT_EQ(boxes.state.text(), "F");
+    user.type("p");
+    EXPECT_EQ(boxes.state.text(), "P");
+    EXPECT_EQ(boxes.picks, 0);
+
+    user.pick("Estado", "Pendiente");
+    EXPECT_EQ(boxes.picks, 1);
+    EXPECT_EQ(user.focus(), "Estado");
+}
+
+TEST_F(Fields, EntriesAndValuesStayAligned)
+{
+    boxes.state.AddData("X", "Nunca", 0);
+    boxes.state.AddData("A", "Anulado", 2);
+    boxes.state.RemoveData("P");
+    EXPECT_THAT(user.entries("Estado"), ElementsAre("Anulado", "Finalizado"));
+    EXPECT_TRUE(boxes.state.SetValue("F "));
+    EXPECT_FALSE(boxes.state.SetValue("P"));
+    EXPECT_EQ(user.shown("Estado"), "Finalizado");
+
+    user.open([this] { boxes.state.SetValidValue("P", "Estado fuera de rango"); });
+    EXPECT_EQ(user.dismiss(), "Estado fuera de rango");
+    EXPECT_EQ(boxes.state.text(), "A");
+}
+
+} // namespace crm

@@ -1,0 +1,194 @@
+#include "framework/controls/button.h"
+#include "framework/controls/page_frame.h"
+#include "framework/controls/text_box.h"
+#include "platform/ui/application_frame.h"
+#include "support/screens/screen_test.h"
+
+namespace crm {
+
+namespace {
+
+/// Three fields that note their validations, and a menu that opens another such form over this one.
+class Nested final : public VLForm {
+public:
+    Nested(int depth, QStringList& log) : VLForm({.caption = QString("Nivel %1").arg(depth)})
+    {
+        for (TextField* field : {&one, &two, &three})
+            field->whenValidated([field, &log] { log.append(field->widget()->accessibleName()); });
+        two.refuseWhen([this] { return two.text() == "mal"; }, "No vale");
+        two.whenValidated([this] { three.setEnabled(two.text() != "sin"); });
+
+        vlmenubar.AddPad("Prueba", {{"Otra", "Otra"}, {"Falla", "Falla"}});
+        addCommand("Otra", [depth, &log] {
+            Nested(depth + 1, log).runModal();
+            log.append(QString("cerró %1").arg(depth + 1));
+        });
+        addCommand("Falla", [] { throw std::runtime_error("Se rompió"); });
+    }
+
+private:
+    TextField one{this, {.label = "Uno"}};
+    TextField two{this, {.label = "Dos"}};
+    TextField three{this, {.label = "Tres"}};
+    CVLCommandButton close{this, closeButton, [this] { QueryUnload(); }};
+};
+
+class Form : public testing::Test {
+protected:
+    Form()
+    {
+        user.open([this] { Nested(1, log).runModal(); });
+    }
+
+    QStringList log;
+    User user;
+};
+
+/// A header and its lines, whose level cannot be left while the line is empty.
+class TwoLevels final : public VLForm {
+public:
+    TwoLevels() : VLForm({.caption = "Niveles", .level = 1})
+    {
+        levels.addSublevel(1, 2);
+        line.vl_level = 2;
+    }
+
+private:
+    bool AfterAllLevels(int level) override { return level == 1 || !line.isEmpty(); }
+
+    TextField header{this, {.label = "Cabecera"}};
+    TextField line{this, {.label = "Línea"}};
+};
+
+class Paged final : public VLForm {
+public:
+    Paged() : VLForm({.caption = "Páginas"})
+    {
+        b1.require("Falta B1");
+        addCommand("Quitar", [this] { frame.VlRemovePage(1); });
+    }
+
+    TextField before{this, {.label = "Antes"}};
+    CVLTab frame{this};
+    CVLTabPage a{frame, "A"};
+    TextField a1{&a, {.label = "A1"}};
+    TextField a2{&a, {.label = "A2"}};
+    CVLTabPage b{frame, "B"};
+    TextField b1{&b, {.label = "B1"}};
+    CVLTabPage c{frame, "C"};
+    TextField c1{&c, {.label = "C1"}};
+    TextField after{this, {.label = "Después"}};
+};
+
+} // namespace
+
+TEST_F(Form, ValidatesWhatTheFocusPassesAndAgainAfterGoingBack)
+{
+    EXPECT_EQ(user.focus(), "Uno");
+    user.click("Tres");
+    EXPECT_THAT(log, ElementsAre("Uno", "Dos"));
+    user.press("Shift+Tab Return");
+    EXPECT_THAT(log, ElementsAre("Uno", "Dos", "Dos"));
+    EXPECT_EQ(user.focus(), "Tres");
+}
+
+TEST_F(Form, ARefusingFieldSaysSoOnceAndGetsTheFocus)
+{
+    user.fill("Dos", "mal");
+    user.click("Uno");
+    user.click("Tres");
+    EXPECT_EQ(user.dismiss(), "No vale");
+    EXPECT_EQ(user.dismiss(), User::nothing);
+    EXPECT_EQ(user.focus(), "Dos");
+
+    user.click("Cerrar");
+    EXPECT_EQ(user.screen(), "Menu Principal");
+}
+
+TEST_F(Form, TheFocusPassesOverAFieldThatARuleHasJustDisabled)
+{
+    user.fill("Dos", "sin");
+    user.press("Tab");
+    EXPECT_EQ(user.focus(), "Cerrar");
+    user.press("Shift+Tab");
+    user.type("con");
+    user.press("Tab");
+    EXPECT_EQ(user.focus(), "Tres");
+}
+
+TEST_F(Form, AModalScreenKeepsItsMenuAndBlocksThoseBelow)
+{
+    user.press("Tab");
+    user.menu("Prueba", "Otra");
+    user.menu("Prueba", "Otra");
+    user.clickWindow("Menu Principal");
+    user.press("Ctrl+Tab");
+    EXPECT_EQ(user.screen(), "Nivel 3");
+
+    user.press("Esc");
+    user.closeBox();
+    EXPECT_EQ(user.screen(), "Nivel 1");
+    EXPECT_EQ(user.focus(), "Dos");
+    EXPECT_THAT(log, ElementsAre("Uno", "cerró 3", "cerró 2"));
+}
+
+TEST_F(Form, ClosingTheFrameUnwindsEveryModalScreenInOrder)
+{
+    user.menu("Prueba", "Otra");
+    user.menu("Prueba", "Otra");
+    user.closeFrame();
+    EXPECT_THAT(log, ElementsAre("cerró 3", "cerró 2"));
+    EXPECT_EQ(user.screen(), "");
+    EXPECT_FALSE(workspace().frame().isVisible());
+}
+
+TEST_F(Form, AnExceptionBecomesAMessage)
+{
+    user.menu("Prueba", "Falla");
+    EXPECT_TRUE(user.dismiss().contains("Se rompió"));
+    EXPECT_EQ(user.screen(), "Nivel 1");
+}
+
+TEST(Levels, ALeavingRuleKeepsTheUserInItsLevelAndTheScreenOpen)
+{
+    User user;
+    user.open(showScreen<TwoLevels>);
+    user.press("Tab Shift+Tab Esc");
+    EXPECT_EQ(user.focus(), "Línea");
+    user.type("x");
+    user.press("Esc");
+    EXPECT_EQ(user.screen(), "Menu Principal");
+}
+
+TEST(PageFrame, TheFocusWalksThePagesEndToEndAndARefusalShowsItsPage)
+{
+    User user;
+    user.open(showScreen<Paged>);
+    user.click("Después");
+    EXPECT_EQ(user.dismiss(), "Falta B1");
+    EXPECT_EQ(user.focus(), "B1");
+    user.type("x");
+    user.press("Tab");
+    EXPECT_EQ(user.focus(), "C1");
+    user.press("Tab");
+    EXPECT_EQ(user.focus(), "Después");
+}
+
+TEST(PageFrame, TurningToAPageTakesTheEarlierOnesAsValidAndRemembersTheFocus)
+{
+    User user;
+    user.open(showScreen<Paged>);
+    user.click("A2");
+    user.click("C");
+    EXPECT_EQ(user.focus(), "C1");
+    user.press("Ctrl+Tab");
+    EXPECT_EQ(user.focus(), "A2");
+
+    auto& screen = dynamic_cast<Paged&>(*workspace().active());
+    user.open([&] { screen.MB_Local_Run("Quitar"); });
+    EXPECT_EQ(screen.frame.VlPages(1), nullptr);
+    EXPECT_EQ(screen.frame.VlPages(3), &screen.c);
+    EXPECT_EQ(user.focus(), "B1");
+}
+
+} // namespace crm

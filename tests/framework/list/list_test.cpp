@@ -1,0 +1,173 @@
+#include "framework/list/prompt.h"
+#include "support/screens/screen_test.h"
+
+#include <QScrollBar>
+#include <QTableView>
+
+namespace crm {
+
+namespace {
+
+const QString noRows = "No hay registros que cumplan la condición";
+
+/// The protocol of a work panel, on the list of sectors.
+class WorkPanels : public ScreenTest {
+protected:
+    void openWith(int sectors)
+    {
+        insertMany("RUBRO", "[RubroDscp]", "'Rubro ' || n", sectors);
+        user.menu("Utitlitarios", "Rubros");
+    }
+};
+
+class SectorPrompt final : public Prompt<int> {
+public:
+    SectorPrompt() : Prompt({.object = 9002, .caption = "Elegir"})
+    {
+        grid.whereContains("[RubroDscp]", filter);
+        positionByFilter(name, filter);
+        filterByClickedCell(name, filter);
+        clearOnDoubleClick(filter);
+        grid.onLoad([this] {
+            units.set(1);
+            return true;
+        });
+        units.require("Faltan unidades");
+    }
+
+private:
+    int chosen() const override { return key.number() * units.number(); }
+
+    TextField filter{this, {.label = "Filtro"}};
+    CVlSubFile grid{this, {.statement = "W90022", .from = "[RUBRO]", .orderBy = "[RubroId]"}};
+    NumberColumn key{grid, "[RubroId]"};
+    TextColumn name{grid, "[RubroDscp]", {.header = "Nombre", .width = 200}};
+    NumberColumn units{grid, "", {.header = "Unidades", .editable = true}};
+};
+
+class Prompts : public ScreenTest {
+protected:
+    Prompts()
+    {
+        other.run("INSERT INTO [RUBRO] ([RubroDscp]) VALUES ('Banana'), ('Ananá'), ('O''Hara'), ('Ana')");
+        user.open([this] { chosen = SectorPrompt().choose(); });
+    }
+
+    int chosen = -1;
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(, WorkPanels, bothEngines(), engineName);
+INSTANTIATE_TEST_SUITE_P(, Prompts, bothEngines(), engineName);
+
+TEST_P(WorkPanels, AnEmptyListSaysSoAndItsButtonsPassNoKey)
+{
+    user.menu("Utitlitarios", "Rubros");
+    EXPECT_EQ(user.status(), noRows);
+    EXPECT_THAT(user.menuEntries("Archivo"), ElementsAre(" Insertar", "Borrar"));
+    user.click("Actualizar");
+    EXPECT_EQ(user.dismiss(), "No se encontró el registro");
+
+    other.run("INSERT INTO [RUBRO] ([RubroDscp]) VALUES ('Nuevo')");
+    user.click("Renovar");
+    EXPECT_EQ(user.currentRow(), "1|Nuevo");
+    EXPECT_EQ(user.status(), "");
+}
+
+TEST_P(WorkPanels, RowsComeAPageAtATimeUpToTheLimit)
+{
+    openWith(10001);
+    const int firstPages = user.rowCount();
+    EXPECT_LT(firstPages, 50);
+    user.press("PgDown PgDown PgDown F8 F8 F7");
+    const int afterKeys = user.rowCount();
+    EXPECT_GT(afterKeys, firstPages);
+    user.open([&] { user.grid().verticalScrollBar()->triggerAction(QScrollBar::SliderToMaximum); });
+    EXPECT_GT(user.rowCount(), afterKeys);
+
+    user.press("Ctrl+End");
+    EXPECT_EQ(user.dismiss(), "Número de lineas excedió el límite de10000");
+    user.press("Down Ctrl+End");
+    EXPECT_EQ(user.currentRow(), "10000|Rubro 10000");
+    user.click("Desplegar");
+    EXPECT_EQ(user.shown("Descripcion"), "Rubro 10000");
+    user.press("Esc");
+    EXPECT_EQ(user.currentRow(), "1|Rubro 1");
+
+    other.run("DELETE FROM [RUBRO] WHERE [RubroId] = 1");
+    user.press("F5 Ctrl+End");
+    EXPECT_EQ(user.currentRow(), "10001|Rubro 10001");
+}
+
+TEST_P(WorkPanels, HeadersSortInTurnAndTheOrderOutlastsLoads)
+{
+    other.run("INSERT INTO [RUBRO] ([RubroDscp]) VALUES ('oro'), ('Ñandutí'), ('Álamo')");
+    openWith(100);
+    user.clickHeader("Descripcion");
+    EXPECT_THAT(user.rows().first(3), ElementsAre("3|Álamo", "2|Ñandutí", "1|oro"));
+    user.clickHeader("Codigo");
+    user.press("F5 Ctrl+End");
+    EXPECT_EQ(user.currentRow(), "1|oro");
+    EXPECT_EQ(user.rows().first(), "103|Rubro 100");
+}
+
+TEST_P(WorkPanels, AnOpenListComesForwardAsItWasAndSomeActionsKeepIt)
+{
+    other.run("INSERT INTO [DEPARTATLOCALIDAD] ([DeparDes]) VALUES ('Central'), ('Itapúa')");
+    user.menu("Utitlitarios", "Depart Localidad");
+    user.press("Down");
+    other.run("DELETE FROM [DEPARTATLOCALIDAD] WHERE [DeparCod] = 1");
+    user.clickWindow("Menu Principal");
+    user.menu("Utitlitarios", "Depart Localidad");
+    user.click("Visualizar");
+    user.press("Esc Return");
+    EXPECT_EQ(user.rowCount(), 2);
+    EXPECT_EQ(user.currentRow(), "2|Itapúa");
+}
+
+TEST_P(WorkPanels, AFailedLoadEndsAfterOneMessage)
+{
+    other.run("DROP TABLE [RUBRO]");
+    user.menu("Utitlitarios", "Rubros");
+    EXPECT_TRUE(user.dismiss().startsWith("Error:"));
+    EXPECT_EQ(user.rowCount(), 0);
+}
+
+TEST_P(Prompts, AChangedFilterAppliesWhenTheFocusComesToTheGrid)
+{
+    user.fill("Filtro", "ana");
+    EXPECT_EQ(user.rowCount(), 4);
+    user.press("Return");
+    EXPECT_THAT(user.rows(), ElementsAre("Banana|1", "Ananá|1", "Ana|1"));
+    EXPECT_EQ(user.currentRow(), "Ananá|1");
+
+    user.fill("Filtro", "'h");
+    user.press("F5");
+    EXPECT_EQ(user.currentRow(), "O'Hara|1");
+    EXPECT_EQ(user.status(), "");
+    user.doubleClick("Filtro");
+    EXPECT_EQ(user.rowCount(), 4);
+    user.press("Esc");
+    EXPECT_EQ(chosen, 0);
+}
+
+TEST_P(Prompts, ADoubleClickChoosesTheRowClickedThoughTheClickRefilters)
+{
+    user.doubleClickCell(3, "Nombre");
+    EXPECT_EQ(chosen, 4);
+}
+
+TEST_P(Prompts, AnEditedRowIsValidatedBeforeItIsLeft)
+{
+    user.press("Down Tab");
+    user.type("0");
+    user.press("Down");
+    EXPECT_EQ(user.dismiss(), "Faltan unidades");
+    EXPECT_EQ(user.currentRow(), "Ananá|0");
+    user.type("15");
+    user.press("Return");
+    EXPECT_EQ(chosen, 30);
+}
+
+} // namespace crm

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "framework/form/workspace.h"
+#include "support/printers.h"
+#include "support/screens/event_loop_fiber.h"
+
+#include <QStringList>
+
+class QTableView;
+
+namespace crm {
+
+/// Works the real program with real key and mouse events, and reads what is on its screen.
+///
+/// Controls go by their accessible names: a label, a caption or a tool tip. Every message must be answered with
+/// `dismiss`, `yes` or `no` before the next action; one that is not fails the test.
+class User {
+public:
+    /// Starts with the main window open.
+    User();
+    ~User();
+
+    // Acting
+
+    /// Calls an entry program, or anything else, from the event loop.
+    void open(Action entryProgram);
+    void menu(const QString& pad, const QString& bar);
+    /// Keys as in "Tab", "Return", "Esc", "Shift+Tab", "Ctrl+End", "F4", separated by blanks.
+    void press(const QString& keys);
+    void type(const QString& text);
+    /// A button, a field or a page tab of the active screen, or a button of the form toolbar.
+    void click(const QString& name, Qt::MouseButton button = Qt::LeftButton);
+    void doubleClick(const QString& name);
+    /// Clicks a field and types over what it holds.
+    void fill(const QString& name, const QString& text);
+    /// Opens a drop-down list and clicks an entry.
+    void pick(const QString& name, const QString& entry);
+    void clickCell(int row, const QString& header);
+    void doubleClickCell(int row, const QString& header);
+    void clickHeader(const QString& header);
+    /// Clicks a free spot of an open screen's window.
+    void clickWindow(const QString& title);
+    void closeBox();
+    void closeFrame();
+
+    // Messages. Each returns the text of the box that it answered, or `nothing`.
+
+    static inline const QString nothing = "(no message)";
+    QString dismiss();
+    QString yes();
+    QString no();
+
+    // Reading
+
+    /// The title of the active screen.
+    QString screen() const;
+    QString focus() const;
+    /// The text of a field.
+    QString shown(const QString& name) const;
+    QStringList entries(const QString& name) const;
+    bool sees(const QString& name) const;
+    bool canUse(const QString& name) const;
+    /// The pads of the menu bar, or the bars of one pad.
+    QStringList menuEntries(const QString& pad = {}) const;
+
+    /// Of the grid in sight. A row reads "1|Asunción|Central".
+    QStringList rows() const;
+    QString headers() const;
+    QString currentRow() const;
+    int rowCount() const;
+
+    /// The panels of the status toolbar; empty while it is hidden.
+    QString status() const;
+    QString mode() const;
+
+    /// The widget of a control in sight, for what the above do not cover.
+    QWidget& widget(const QString& name) const;
+    QTableView& grid() const;
+    void screenshot(const QString& path) const;
+
+private:
+    /// Applies the program's theme before its first window is made.
+    struct Theme {
+        Theme();
+    };
+
+    void act(const Action& action);
+    void refuseUnansweredMessages();
+    void key(QKeyCombination key);
+    void clickAt(QWidget& target, QPoint place, Qt::MouseButton button = Qt::LeftButton);
+    void doubleClickAt(QWidget& target, QPoint place);
+    QString answer(int button);
+    QWidget* find(const QString& name) const;
+    int columnOf(const QString& header) const;
+    QPoint cellCentre(int row, const QString& header) const;
+    QString rowText(int row) const;
+
+    Theme theme_;
+    Workspace workspace_;
+    EventLoopFiber program_;
+};
+
+} // namespace crm

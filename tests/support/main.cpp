@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <iostream>
+
 /// Runs the tests without a display and away from the user's own settings and data.
 int main(int argc, char** argv)
 {
@@ -12,6 +14,12 @@ int main(int argc, char** argv)
     qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("LC_ALL", "C.UTF-8");
+
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+        // The windowless platform remarks on every menu that it cannot raise.
+        if (!message.startsWith("This plugin does not support"))
+            std::cerr << message.toStdString() << '\n';
+    });
 
     testing::InitGoogleMock(&argc, argv);
     const QApplication application(argc, argv);

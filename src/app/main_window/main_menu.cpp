@@ -7,11 +7,11 @@ namespace crm {
 std::vector<MainMenuPad> bmenubar()
 {
     return {
-        {"TeleMarketing",
+        {"&TeleMarketing",
          {
              {"Empresas", "Id_telemarketing"},
          }},
-        {"Atención al Cliente",
+        {"Atención al &Cliente",
          {
              {"Atn Cliente", "Id_atn_cliente"},
              {},
@@ -22,12 +22,12 @@ std::vector<MainMenuPad> bmenubar()
              {"Presupuesto", "Id_presupuesto"},
              {"Contrato", "Id_contrato"},
          }},
-        {"Administración",
+        {"&Administración",
          {
              {"Facturas", "Id_facturas"},
              {"Recibos", "Id_recibos"},
          }},
-        {"Utitlitarios",
+        {"&Utitlitarios",
          {
              {"Técnicos", "Id_tecnico"},
              {"Usuarios", "Id_usuario"},
@@ -42,7 +42,7 @@ std::vector<MainMenuPad> bmenubar()
              {"Ciudad", "Id_ciudad", wciudad},
              {"Depart Localidad", "Id_depart_localidad", wdeplocalidad},
          }},
-        {"Salir",
+        {"&Salir",
          {
              {"Cerrar Aplicación", closeApplicationEvent},
          }},

@@ -170,11 +170,13 @@ bool Mask::fits(const QString& text) const
 }
 
 /// The digits with the pattern's separators between them. A separator typed early completes its group with a zero.
-QString Mask::alongPattern(const QString& text) const
+QString Mask::alongPattern(QString text) const
 {
     static const QRegularExpression centuryOfYear(R"(^(\d\d?\D\d\d?\D)(19|20)(?=\d\d\s*$))");
+    if (dateWidth_ == 8)
+        text.replace(centuryOfYear, "\\1");
     QString result;
-    for (const QChar character : dateWidth_ == 8 ? QString(text).replace(centuryOfYear, "\\1") : text) {
+    for (const QChar character : std::as_const(text)) {
         const bool inGroup = !result.isEmpty() && isDigit(result.back());
         if (!isDigit(character) && inGroup && result.size() + 1 < pattern_.size() && pattern_[result.size()] == u'9')
             result.insert(result.size() - 1, u'0');

@@ -213,8 +213,11 @@ QLayout* buttonColumn(ControlOwner& owner)
         column->addWidget(group->widget());
     }
     addAll(*column, buttonsAt(owner, ButtonPlace::Actions));
-    column->addStretch();
-    addAll(*column, buttonsAt(owner, ButtonPlace::Closing));
+    if (const std::vector<QWidget*> closing = buttonsAt(owner, ButtonPlace::Closing); !closing.empty()) {
+        column->addSpacing(margin);
+        column->addStretch();
+        addAll(*column, closing);
+    }
     return column;
 }
 

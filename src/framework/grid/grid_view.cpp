@@ -114,11 +114,16 @@ GridView::GridView(LocalTable& table, int height) : table_(table), model_(new Mo
 
 void GridView::addColumn(ShownColumn column)
 {
+    constexpr int margins = 10;
     const int section = model_->columnCount();
     model_->beginInsertColumns({}, section, section);
     columns_.push_back(column);
     const ColumnOptions& options = column.column->options();
-    widths_.push_back(std::max(options.width, fontMetrics().horizontalAdvance(options.header) + 12));
+    // A number or a date must be whole to mean anything; a text may end in an ellipsis.
+    const Mask& mask = column.column->mask();
+    const int valueWidth =
+        mask.type() == Value::Type::Text ? 0 : (mask.width() + 1) * fontMetrics().horizontalAdvance('0');
+    widths_.push_back(std::max({options.width, fontMetrics().horizontalAdvance(options.header), valueWidth}) + margins);
     model_->endInsertColumns();
     setColumnWidth(section, widths_.back());
 }

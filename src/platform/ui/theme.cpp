@@ -52,11 +52,20 @@ public:
         case SH_EtchDisabledText:
         case SH_DialogButtonBox_ButtonsHaveIcons:
             return false;
+        case SH_Menu_KeyboardSearch:
         case SH_MenuBar_AltKeyNavigation:
             return true;
         default:
             return QProxyStyle::styleHint(hint, option, widget, result);
         }
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        // The margin of a grid cell's text.
+        if (metric == PM_FocusFrameHMargin && widget && widget->inherits("QTableView"))
+            return 4;
+        return QProxyStyle::pixelMetric(metric, option, widget);
     }
 
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,

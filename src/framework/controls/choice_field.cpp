@@ -13,6 +13,18 @@ Value::Type ChoiceSource::type() const
     return fixed.size() > 0 ? fixed.at(0).value.type() : Value::Type::Integer;
 }
 
+ChoiceSource withAll(ChoiceSource source)
+{
+    source.entries.insert(0, {Value().as(source.type()), "Todos"});
+    return source;
+}
+
+ChoiceSource withBlank(ChoiceSource source)
+{
+    source.after.insert(source.after.size(), {Value().as(source.type()), ""});
+    return source;
+}
+
 Choices readChoices(VLForm& form, const ChoiceSource& source)
 {
     Choices choices = source.entries;

@@ -15,6 +15,11 @@ struct ChoiceSource {
     Value::Type type() const;
 };
 
+/// The source with a first entry, "Todos", of value 0: a filter that filters nothing.
+ChoiceSource withAll(ChoiceSource source);
+/// The source with a last, blank entry of value 0: a reference to nothing.
+ChoiceSource withBlank(ChoiceSource source);
+
 /// Reads all the entries of a source.
 Choices readChoices(VLForm& form, const ChoiceSource& source);
 

@@ -13,6 +13,7 @@ MaskedEdit::MaskedEdit(Mask mask, QWidget* parent) : QLineEdit(parent), mask_(st
 {
     setAlignment(mask_.isNumeric() ? Qt::AlignRight : Qt::AlignLeft);
     setPlaceholderText(mask_.VL_nullMask());
+    setTextMargins(2, 0, 2, 0);
     setAcceptDrops(false);
     connect(this, &QLineEdit::textEdited, this, &MaskedEdit::conform);
 }

@@ -39,6 +39,26 @@ QColor buttonFill(const QStyleOption& option)
     return option.state & QStyle::State_MouseOver ? QColor(0xea, 0xf1, 0xfa) : QColor(Qt::white);
 }
 
+/// The sign of a message box: a mark on a disc.
+QIcon messageSign(const QString& mark, const QColor& colour)
+{
+    constexpr int size = 128;
+    QPixmap sign(size, size);
+    sign.fill(Qt::transparent);
+    QPainter painter(&sign);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawEllipse(sign.rect().adjusted(12, 12, -12, -12));
+    QFont font = QApplication::font();
+    font.setPixelSize(size * 3 / 5);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(sign.rect(), Qt::AlignCenter, mark);
+    return sign;
+}
+
 /// Fusion, flat, with a strong focus mark and a menu bar that Alt reaches.
 class Style final : public QProxyStyle {
 public:
@@ -52,12 +72,19 @@ public:
         case SH_EtchDisabledText:
         case SH_DialogButtonBox_ButtonsHaveIcons:
             return false;
-        case SH_Menu_KeyboardSearch:
         case SH_MenuBar_AltKeyNavigation:
             return true;
         default:
             return QProxyStyle::styleHint(hint, option, widget, result);
         }
+    }
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (icon == SP_MessageBoxWarning)
+            return messageSign("!", QColor(0xdd, 0x8a, 0x12));
+        return icon == SP_MessageBoxQuestion ? messageSign("?", accent)
+                                             : QProxyStyle::standardIcon(icon, option, widget);
     }
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override

@@ -1,6 +1,9 @@
 #include "app/main_window/main_menu.h"
 
+#include "catalogs/contactstates/contactstates.h"
 #include "catalogs/geography/geography.h"
+#include "catalogs/products/products.h"
+#include "catalogs/servicetypes/servicetypes.h"
 
 namespace crm {
 
@@ -32,12 +35,12 @@ std::vector<MainMenuPad> bmenubar()
              {"Técnicos", "Id_tecnico"},
              {"Usuarios", "Id_usuario"},
              {"Personales", "Id_personal"},
-             {"Tipos de Servicio", "Id_tipos_de_servicio"},
-             {"Servicios Técnicos", "Id_servicios_tcnicos"},
+             {"Tipos de Servicio", "Id_tipos_de_servicio", ttiposervicios},
+             {"Servicios Técnicos", "Id_servicios_tcnicos", wserviciostecnicos},
              {"Alarmas", "Id_alarmas"},
-             {"Estados", "Id_estados"},
+             {"Estados", "Id_estados", westados},
              {"Rubros", "Id_rubros", wrubros},
-             {"Productos", "Id_productos"},
+             {"Productos", "Id_productos", wproductos},
              {"Departamentos", "Id_departamento"},
              {"Ciudad", "Id_ciudad", wciudad},
              {"Depart Localidad", "Id_depart_localidad", wdeplocalidad},

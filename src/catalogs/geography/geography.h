@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/controls/choice_field.h"
 #include "framework/form/mode.h"
 
 // Business sectors, geographic departments and cities.
@@ -8,6 +9,8 @@ namespace crm {
 
 void wrubros();
 void trubro(Mode mode, int sector);
+/// All sectors, by description.
+ChoiceSource sectorChoices();
 
 void wdeplocalidad();
 void tdepartatlocalidad(Mode mode, int department);

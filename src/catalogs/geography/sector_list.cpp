@@ -26,4 +26,9 @@ void wrubros()
     showScreen<CW47>();
 }
 
+ChoiceSource sectorChoices()
+{
+    return {.query = "SELECT [RubroId], [RubroDscp] FROM [RUBRO] WITH (NOLOCK) ORDER BY [RubroDscp], [RubroId]"};
+}
+
 } // namespace crm

@@ -18,7 +18,8 @@ ConfirmPanel::ConfirmPanel(const Options& options)
     addButton(closeButton, [this] { QueryUnload(); });
     if (options.hasRefreshButton)
         addButton({.caption = "Renovar", .picture = "Renovar.bmp"}, [this] { DoRefresh(); });
-    addButton(helpButton, [this] { DoHelp(); });
+    if (options.hasHelpButton)
+        addButton(helpButton, [this] { DoHelp(); });
 }
 
 void ConfirmPanel::addAction(const QString& caption, Action action)

@@ -14,6 +14,7 @@ protected:
         QString caption;
         bool centred = true; ///< Or else in the frame's top left corner.
         bool hasRefreshButton = true;
+        bool hasHelpButton = true;
     };
 
     explicit ConfirmPanel(const Options& options);

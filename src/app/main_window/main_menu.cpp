@@ -4,6 +4,8 @@
 #include "catalogs/geography/geography.h"
 #include "catalogs/products/products.h"
 #include "catalogs/servicetypes/servicetypes.h"
+#include "staff/staff.h"
+#include "users/users.h"
 
 namespace crm {
 
@@ -32,16 +34,16 @@ std::vector<MainMenuPad> bmenubar()
          }},
         {"&Utitlitarios",
          {
-             {"Técnicos", "Id_tecnico"},
-             {"Usuarios", "Id_usuario"},
-             {"Personales", "Id_personal"},
+             {"Técnicos", "Id_tecnico", wtecnicos},
+             {"Usuarios", "Id_usuario", wusuarios},
+             {"Personales", "Id_personal", wpersonal},
              {"Tipos de Servicio", "Id_tipos_de_servicio", ttiposervicios},
              {"Servicios Técnicos", "Id_servicios_tcnicos", wserviciostecnicos},
-             {"Alarmas", "Id_alarmas"},
+             {"Alarmas", "Id_alarmas", walarmas},
              {"Estados", "Id_estados", westados},
              {"Rubros", "Id_rubros", wrubros},
              {"Productos", "Id_productos", wproductos},
-             {"Departamentos", "Id_departamento"},
+             {"Departamentos", "Id_departamento", wdepartamentos},
              {"Ciudad", "Id_ciudad", wciudad},
              {"Depart Localidad", "Id_depart_localidad", wdeplocalidad},
          }},

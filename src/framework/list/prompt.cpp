@@ -8,18 +8,24 @@ ConfirmPanel::ConfirmPanel(const Options& options)
     : ListScreen({.object = options.object, .caption = options.caption, .centred = options.centred})
 {
     addListMenu(vlmenubar);
-    CVLCommandButton& confirm = addButton(confirmButton, [this] { DoEnter(); });
+    const auto add = [&](ButtonOptions button, Action action) -> CVLCommandButton& {
+        if (!options.hasPictures)
+            button.picture.clear();
+        return addButton(button, std::move(action));
+    };
+
+    CVLCommandButton& confirm = add(confirmButton, [this] { DoEnter(); });
     confirm.whenReached([this, &confirm] {
         if (focus().ValidObj2(confirm))
             confirmReached();
     });
     addCommand("VL_CONFIRM", [&confirm] { confirm.Click(); });
 
-    addButton(closeButton, [this] { QueryUnload(); });
+    add(closeButton, [this] { QueryUnload(); });
     if (options.hasRefreshButton)
-        addButton({.caption = "Renovar", .picture = "Renovar.bmp"}, [this] { DoRefresh(); });
+        add({.caption = "Renovar", .picture = "Renovar.bmp"}, [this] { DoRefresh(); });
     if (options.hasHelpButton)
-        addButton(helpButton, [this] { DoHelp(); });
+        add(helpButton, [this] { DoHelp(); });
 }
 
 void ConfirmPanel::addAction(const QString& caption, Action action)

@@ -15,6 +15,7 @@ protected:
         bool centred = true; ///< Or else in the frame's top left corner.
         bool hasRefreshButton = true;
         bool hasHelpButton = true;
+        bool hasPictures = true; ///< Or else the buttons show their captions.
     };
 
     explicit ConfirmPanel(const Options& options);

@@ -210,10 +210,23 @@ void Transaction::browse(Record::Neighbour neighbour)
         returnToKey();
         return;
     }
+    browseToFound([&] { return record_.find(neighbour, record_.key().value()); });
+}
+
+void Transaction::browseToChosen(const std::function<int()>& prompt)
+{
+    browseToFound([&] {
+        const int key = prompt();
+        return key == 0 ? std::nullopt : std::optional<Value>(key);
+    });
+}
+
+void Transaction::browseToFound(const std::function<std::optional<Value>()>& find)
+{
     complete();
     if (isReleased() || !focus().leave())
         return;
-    const std::optional<Value> found = record_.find(neighbour, record_.key().value());
+    const std::optional<Value> found = find();
     if (found && mayDiscardChanges())
         browseTo(found->toInt());
     // The key needs no validation, which would ask the question again.

@@ -51,6 +51,8 @@ protected:
 
     /// Moves to the first row whose key is this one or higher; false when there is none.
     bool browseTo(int key);
+    /// Moves to the row that the user takes from a prompt, asking before changes are dropped. For 0 it stays.
+    void browseToChosen(const std::function<int()>& prompt);
 
     // Hooks.
 
@@ -100,6 +102,7 @@ private:
     void disableEditing();
     bool mayDiscardChanges();
     void browse(Record::Neighbour neighbour);
+    void browseToFound(const std::function<std::optional<Value>()>& find);
 
     bool validateKey();
     bool validateFreeKey();

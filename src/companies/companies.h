@@ -1,5 +1,6 @@
 #pragma once
 
+#include "companies/client_document.h"
 #include "framework/controls/choice_field.h"
 #include "framework/form/mode.h"
 #include "framework/transaction/lookup.h"

@@ -4,6 +4,8 @@
 #include "catalogs/geography/geography.h"
 #include "catalogs/products/products.h"
 #include "catalogs/servicetypes/servicetypes.h"
+#include "contracts/contracts.h"
+#include "installations/installations.h"
 #include "staff/staff.h"
 #include "users/users.h"
 
@@ -23,9 +25,9 @@ std::vector<MainMenuPad> bmenubar()
              {"Cliente", "Id_cliente"},
              {"Llamadas", "Id_llamadas"},
              {"Servicio Técnico", "Id_serviccio_tecnico"},
-             {"Instalación", "Id_instalacion"},
-             {"Presupuesto", "Id_presupuesto"},
-             {"Contrato", "Id_contrato"},
+             {"Instalación", "Id_instalacion", wserinstalacion},
+             {"Presupuesto", "Id_presupuesto", wservpresupuestos},
+             {"Contrato", "Id_contrato", wservcontratos},
          }},
         {"&Administración",
          {

@@ -73,6 +73,7 @@ void Record::show(const Values& row) const
 {
     auto cell = row.begin();
     key().set(*cell++);
+    key().stored = key().value();
     for (Field* field : columns()) {
         field->stored = (cell++)->as(field->type());
         field->showStored(field->stored);

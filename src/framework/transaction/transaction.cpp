@@ -13,6 +13,7 @@ namespace {
 
 const QString notFound = "No se encontró el registro";
 const QString alreadyExists = "Ya existe el registro";
+const QString discardQuestion = "¿Descarta modificaciones? (S/N)";
 
 } // namespace
 
@@ -40,11 +41,7 @@ void Transaction::mustExist(Field& field, Lookup lookup)
     field.addRule([this, &field, &added] {
         if (added.read() || (added.zeroPasses && added.by->isEmpty()))
             return true;
-        // What is looked up through the missing row goes too.
-        for (const auto& [checked, chained] : lookups_) {
-            if (checked == &field && !chained.fills.empty())
-                chained.read();
-        }
+        runLookupsOf(field); // What is looked up through the missing row goes too.
         vl_errmw("No existe \"" + added.caption + "\"..");
         return false;
     });
@@ -54,6 +51,14 @@ void Transaction::runLookups()
 {
     for (const auto& [field, lookup] : lookups_) {
         if (!lookup.fills.empty())
+            lookup.read();
+    }
+}
+
+void Transaction::runLookupsOf(const Field& field)
+{
+    for (const auto& [checked, lookup] : lookups_) {
+        if (checked == &field && !lookup.fills.empty())
             lookup.read();
     }
 }
@@ -118,6 +123,7 @@ void Transaction::start()
         else if (vl_mode == Mode::DLT)
             startDelete();
     }
+    runLookupsOf(key);
     focus().SetFocus();
 }
 
@@ -190,7 +196,7 @@ void Transaction::disableEditing()
 bool Transaction::mayDiscardChanges()
 {
     record_.key().vl_field_saved = true;
-    return CanExitRec(vl_top_level, "¿Descarta modificaciones? (S/N)");
+    return CanExitRec(vl_top_level, discardQuestion);
 }
 
 // Moving between records
@@ -301,23 +307,31 @@ bool Transaction::validateNewKey()
     const bool exists = record_.read(key).has_value();
     if (exists || key != shownKey_)
         startRecord(key);
-    if (exists)
+    if (exists) {
+        runLookupsOf(record_.key());
         vl_errmw(alreadyExists);
+    }
     return !exists;
 }
 
+/// Choosing another row's key counts as a change, but the window stays on the row that it was opened for.
 bool Transaction::validateBoundKey()
 {
-    std::optional<Values> row = record_.read(record_.key().value());
-    if (row && record_.key().value() != shownKey_) {
-        record_.key().set(shownKey_);
+    Field& key = record_.key();
+    std::optional<Values> row = record_.read(key.value());
+    if (row && key.value() != shownKey_) {
+        key.set(shownKey_);
         row = record_.read(shownKey_);
     }
-    if (!row)
+    if (!row) {
         vl_errmw(notFound);
-    else if (mayDiscardChanges())
+        return false;
+    }
+    // Before the row has been shown once there is nothing to keep, whatever the answer.
+    if (CanExitRec(vl_top_level, discardQuestion) || key.stored.isNull())
         showRecord(*row);
-    return row.has_value();
+    key.vl_field_saved = true;
+    return true;
 }
 
 // Confirming

@@ -92,6 +92,7 @@ private:
 
     bool isFree() const { return !vl_1lvl_mode; }
     bool isLastField(const Control& control) const;
+    void runLookupsOf(const Field& field);
     void startDisplay();
     void startDelete();
     void startFree();

@@ -1,21 +1,18 @@
 #include "framework/controls/page_frame.h"
 
 #include "framework/form/form.h"
+#include "platform/ui/wrapping_tabs.h"
 
 #include <QKeyEvent>
 #include <QLayout>
-#include <QTabBar>
-#include <QTabWidget>
 
 #include <algorithm>
 
 namespace crm {
 
-CVLTab::CVLTab(ControlOwner* owner) : Control(owner, Role::Area), tabs_(new QTabWidget)
+CVLTab::CVLTab(ControlOwner* owner) : Control(owner, Role::Area), tabs_(new WrappingTabs)
 {
-    tabs_->setFocusPolicy(Qt::NoFocus);
-    tabs_->tabBar()->setFocusPolicy(Qt::NoFocus);
-    QObject::connect(tabs_, &QTabWidget::currentChanged, tabs_, [this](int tab) {
+    QObject::connect(&tabs_->pages(), &QTabWidget::currentChanged, tabs_, [this](int tab) {
         if (tab >= 0 && &pageAt(tab) != shown_)
             form().dispatch([&] { turnTo(tab); });
     });
@@ -40,7 +37,7 @@ void CVLTab::VlRemovePage(int logicalPage)
 {
     if (CVLTabPage* page = VlPages(logicalPage)) {
         page->present_ = false;
-        tabs_->removeTab(tabs_->indexOf(page->widget_));
+        tabs_->removeTab(tabs_->pages().indexOf(page->widget_));
     }
 }
 
@@ -52,13 +49,13 @@ void CVLTab::arrangeInside(QLayout* (*arrange)(ControlOwner&))
 
 CVLTabPage& CVLTab::pageAt(int tab) const
 {
-    return **std::ranges::find(vlpagemapa, tabs_->widget(tab), &CVLTabPage::widget_);
+    return **std::ranges::find(vlpagemapa, tabs_->pages().widget(tab), &CVLTabPage::widget_);
 }
 
 void CVLTab::reveal(CVLTabPage& page)
 {
     shown_ = &page;
-    tabs_->setCurrentWidget(page.widget_);
+    tabs_->pages().setCurrentWidget(page.widget_);
 }
 
 /// Shows a page because the user asked for it.
@@ -68,17 +65,26 @@ void CVLTab::turnTo(int tab)
         reveal(*shown_);
         return;
     }
-    const bool comingBack = tab < tabs_->indexOf(shown_->widget_);
+    const bool comingBack = tab < tabs_->pages().indexOf(shown_->widget_);
     reveal(pageAt(tab));
     form().pageShown(*shown_);
     shown_->Activate(comingBack);
 }
 
+/// Validates the screen's controls of this level that follow the frame.
+bool CVLTab::CompleteLevel(int level)
+{
+    const std::vector<Control*>& controls = form().controls();
+    return std::all_of(std::ranges::find(controls, this), controls.end(), [&](Control* each) {
+        return &each->owner() != &owner() || each->vl_level != level || form().validate(*each);
+    });
+}
+
 bool CVLTab::previewKey(QKeyEvent& event)
 {
-    if (event.keyCombination() != (Qt::CTRL | Qt::Key_Tab) || tabs_->count() == 0)
+    if (event.keyCombination() != (Qt::CTRL | Qt::Key_Tab) || tabs_->pages().count() == 0)
         return false;
-    turnTo((tabs_->currentIndex() + 1) % tabs_->count());
+    turnTo((tabs_->pages().currentIndex() + 1) % tabs_->pages().count());
     return true;
 }
 
@@ -95,25 +101,36 @@ void CVLTabPage::SaveFocus(Control& control)
 
 bool CVLTabPage::ActivateNextPage()
 {
-    const int next = frame_.tabs_->indexOf(widget_) + 1;
-    if (!isShown() || next == frame_.tabs_->count())
+    const int next = frame_.tabs_->pages().indexOf(widget_) + 1;
+    if (!isShown() || next == frame_.tabs_->pages().count())
         return false;
     frame_.turnTo(next);
     return true;
 }
 
-/// The earlier pages count as validated. A page with nothing to take the focus leaves it where it was.
+/// What stands before the frame is validated, while the earlier pages count as validated. A page with nothing to take
+/// the focus leaves it where it was.
 void CVLTabPage::Activate(bool comingBack)
 {
-    std::vector<Control*> own;
-    std::ranges::copy_if(form().controls(), std::back_inserter(own),
-                         [this](const Control* each) { return &each->owner() == this; });
-    const auto first = std::ranges::find_if(own, &Control::IsActive);
-    if (first == own.end())
+    Control* target = controlToFocus(comingBack && form().mode() != Mode::INS);
+    if (!target || !form().focus().ValidObj2(frame_))
         return;
-    Control& target = comingBack && vl_last_focus && vl_last_focus->IsActive() ? *vl_last_focus : **first;
-    form().focus().resumeAt(target);
-    target.VLSetFocus();
+    form().focus().resumeAt(*target);
+    target->VLSetFocus();
+}
+
+/// The first that can take the focus or, coming back, the nearest to the one that last had it.
+Control* CVLTabPage::controlToFocus(bool comingBack)
+{
+    Control* target = nullptr;
+    bool advancing = comingBack && vl_last_focus;
+    for (Control* control : form().controls()) {
+        if (&control->owner() == this && control->IsActive() && (advancing || !target))
+            target = control;
+        if (control == vl_last_focus)
+            advancing = false;
+    }
+    return target;
 }
 
 } // namespace crm

@@ -4,11 +4,10 @@
 
 #include <vector>
 
-class QTabWidget;
-
 namespace crm {
 
 class CVLTabPage;
+class WrappingTabs;
 
 /// A frame of tabbed pages. The controls of its pages are declared after it, page by page, and are validated as if
 /// the pages were laid end to end.
@@ -32,14 +31,15 @@ private:
     void reveal(CVLTabPage& page);
     void turnTo(int tab);
     CVLTabPage& pageAt(int tab) const;
+    bool CompleteLevel(int level);
 
-    QTabWidget* tabs_;
+    WrappingTabs* tabs_;
     std::vector<CVLTabPage*> vlpagemapa;
     CVLTabPage* shown_ = nullptr;
 };
 
 /// One page of a page frame, and the owner of the controls on it.
-class CVLTabPage final : public ControlOwner {
+class CVLTabPage : public ControlOwner {
 public:
     CVLTabPage(CVLTab& frame, const QString& caption);
     virtual ~CVLTabPage() = default;
@@ -49,11 +49,13 @@ public:
     bool isPresent() const override { return present_; }
     void SaveFocus(Control& control) override;
     bool ActivateNextPage() override;
+    bool CompleteLevel(int level) override { return frame_.CompleteLevel(level); }
 
 private:
     friend class CVLTab;
 
     void Activate(bool comingBack);
+    Control* controlToFocus(bool comingBack);
 
     CVLTab& frame_;
     QWidget* widget_;

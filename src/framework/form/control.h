@@ -41,6 +41,8 @@ public:
     virtual void SaveFocus(Control&) {}
     /// Tab or Enter leaves its last control. True when that showed another page.
     virtual bool ActivateNextPage() { return false; }
+    /// The focus is leaving this level for one of its controls. False, after saying why, while the level is incomplete.
+    virtual bool CompleteLevel(int) { return true; }
 
 protected:
     ~ControlOwner() = default;

@@ -47,8 +47,14 @@ bool FocusWalk::enter(Control& target, Arrival arrival)
     return current_ == &target && !form_.isReleased();
 }
 
-bool FocusWalk::enterLevelOf(const Control& target)
+bool FocusWalk::enterLevelOf(Control& target)
 {
+    if (target.vl_level != form_.vl_curr_level && !target.owner().CompleteLevel(form_.vl_curr_level)) {
+        // The level stays open, so the next move checks it again.
+        if (!form_.isReleased() && target.IsActive())
+            giveFocus(target, Arrival::ByCode);
+        return false;
+    }
     if (!form_.AfterLevel(form_.vl_curr_level, target.vl_level))
         return false;
     form_.vl_curr_level = target.vl_level;
@@ -100,8 +106,11 @@ void FocusWalk::advanceFrom(int place, Arrival arrival)
     ControlOwner* const page = place >= 0 ? &controls_[place]->owner() : nullptr;
     while (++place < count()) {
         Control& candidate = *controls_[place];
-        if (page && arrival == Arrival::Forward && &candidate.owner() != page && page->ActivateNextPage())
-            return;
+        if (page && arrival == Arrival::Forward && &candidate.owner() != page && page->ActivateNextPage()) {
+            if (current_->owner().isShown())
+                return;
+            arrival = Arrival::Stepping; // The new page has nothing to take the focus, which stops after the frame.
+        }
         if (!isButton(&candidate) && candidate.widget() && !ValidObj2(candidate))
             return;
         if (isTabStop(&candidate)) {

@@ -49,7 +49,7 @@ public:
 private:
     int placeOf(const Control& control) const;
     int count() const { return static_cast<int>(controls_.size()); }
-    bool enterLevelOf(const Control& target);
+    bool enterLevelOf(Control& target);
     void giveFocus(Control& target, Arrival arrival);
     void returnTo(int place);
     void advanceFrom(int place, Arrival arrival);

@@ -2,7 +2,10 @@
 #include "framework/controls/page_frame.h"
 #include "framework/controls/text_box.h"
 #include "platform/ui/application_frame.h"
+#include "platform/ui/screen_window.h"
 #include "support/screens/screen_test.h"
+
+#include <QTabBar>
 
 namespace crm {
 
@@ -73,12 +76,19 @@ public:
     CVLTabPage a{frame, "A"};
     TextField a1{&a, {.label = "A1"}};
     TextField a2{&a, {.label = "A2"}};
+    TextField a3{&a, {.label = "A3"}};
     CVLTabPage b{frame, "B"};
     TextField b1{&b, {.label = "B1"}};
     CVLTabPage c{frame, "C"};
     TextField c1{&c, {.label = "C1"}};
     TextField after{this, {.label = "Después"}};
 };
+
+Paged& openPaged(User& user)
+{
+    user.open(showScreen<Paged>);
+    return dynamic_cast<Paged&>(*workspace().active());
+}
 
 } // namespace
 
@@ -177,18 +187,78 @@ TEST(PageFrame, TheFocusWalksThePagesEndToEndAndARefusalShowsItsPage)
 TEST(PageFrame, TurningToAPageTakesTheEarlierOnesAsValidAndRemembersTheFocus)
 {
     User user;
-    user.open(showScreen<Paged>);
+    Paged& screen = openPaged(user);
     user.click("A2");
     user.click("C");
     EXPECT_EQ(user.focus(), "C1");
     user.press("Ctrl+Tab");
     EXPECT_EQ(user.focus(), "A2");
 
-    auto& screen = dynamic_cast<Paged&>(*workspace().active());
     user.open([&] { screen.MB_Local_Run("Quitar"); });
     EXPECT_EQ(screen.frame.VlPages(1), nullptr);
     EXPECT_EQ(screen.frame.VlPages(3), &screen.c);
     EXPECT_EQ(user.focus(), "B1");
+}
+
+TEST(PageFrame, TurningAPageValidatesWhatStandsBeforeTheFrame)
+{
+    User user;
+    openPaged(user).before.require("Falta Antes");
+    user.click("C");
+    EXPECT_EQ(user.dismiss(), "Falta Antes");
+    EXPECT_EQ(user.focus(), "Antes");
+}
+
+TEST(PageFrame, ComingBackFindsTheNearestUsableControlButStartsOverInANewRecord)
+{
+    User user;
+    Paged& screen = openPaged(user);
+    user.click("A3");
+    user.click("C");
+    screen.a3.setEnabled(false);
+    user.click("A");
+    EXPECT_EQ(user.focus(), "A2");
+
+    user.click("C");
+    screen.SaveMode(Mode::INS);
+    user.click("A");
+    EXPECT_EQ(user.focus(), "A1");
+}
+
+TEST(PageFrame, EnteringAnotherLevelValidatesTheRestOfTheOneLeft)
+{
+    User user;
+    Paged& screen = openPaged(user);
+    screen.a2.vl_level = screen.a3.vl_level = 3;
+    screen.after.require("Falta Después");
+    user.press("Tab Tab");
+    EXPECT_EQ(user.dismiss(), "Falta Después");
+    EXPECT_EQ(user.focus(), "A2");
+
+    screen.after.set("x");
+    user.press("Tab");
+    EXPECT_EQ(user.focus(), "A3");
+}
+
+TEST(PageFrame, TabsThatDoNotFitWrapIntoRows)
+{
+    User user;
+    Paged& screen = openPaged(user);
+    const auto rows = [&] {
+        return std::ranges::count_if(screen.window().findChildren<QTabBar*>(), &QWidget::isVisible);
+    };
+    EXPECT_EQ(rows(), 1);
+
+    const int tabWidth = screen.window().findChild<QTabBar*>()->tabRect(0).width();
+    user.open([&] { screen.frame.widget()->setFixedWidth(tabWidth * 5 / 2); });
+    EXPECT_EQ(rows(), 2);
+    for (const QString page : {"C", "B", "C", "A"}) {
+        user.click(page);
+        EXPECT_EQ(user.focus(), page + "1");
+    }
+
+    user.open([&] { screen.frame.widget()->setFixedWidth(tabWidth * 4); });
+    EXPECT_EQ(rows(), 1);
 }
 
 } // namespace crm

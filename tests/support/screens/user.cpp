@@ -187,7 +187,7 @@ void User::click(const QString& name, Qt::MouseButton button)
     refuseUnansweredMessages();
     for (QTabBar* tabs : inSight<QTabBar>(activeWindow())) {
         for (int tab = 0; tab < tabs->count(); ++tab) {
-            if (tabs->tabText(tab) == name)
+            if (tabs->tabText(tab) == name && tabs->isTabVisible(tab))
                 return clickAt(*tabs, tabs->tabRect(tab).center());
         }
     }

@@ -216,14 +216,14 @@ void Transaction::browse(Record::Neighbour neighbour)
         returnToKey();
         return;
     }
-    browseToFound([&] { return record_.find(neighbour, record_.key().value()); });
+    browseToFound([&] { return mayDiscardChanges() ? record_.find(neighbour, record_.key().value()) : std::nullopt; });
 }
 
 void Transaction::browseToChosen(const std::function<int()>& prompt)
 {
     browseToFound([&] {
         const int key = prompt();
-        return key == 0 ? std::nullopt : std::optional<Value>(key);
+        return key != 0 && mayDiscardChanges() ? std::optional<Value>(key) : std::nullopt;
     });
 }
 
@@ -232,8 +232,7 @@ void Transaction::browseToFound(const std::function<std::optional<Value>()>& fin
     complete();
     if (isReleased() || !focus().leave())
         return;
-    const std::optional<Value> found = find();
-    if (found && mayDiscardChanges())
+    if (const std::optional<Value> found = find())
         browseTo(found->toInt());
     // The key needs no validation, which would ask the question again.
     if (Control* first = focus().firstActive()) {
@@ -418,7 +417,9 @@ void Transaction::DoDelete()
         SaveMode(Mode::DLT);
         const bool deleted = FormDelete();
         SaveMode(Mode::UPD);
-        if (deleted && !browseTo(key.toInt()) && !loadRecord(0))
+        if (!deleted)
+            loadRecord(key);
+        else if (!browseTo(key.toInt()) && !loadRecord(0))
             startRecord(0);
     }
     focus().SetFocus();

@@ -267,11 +267,49 @@ TEST_P(FreeTransaction, MovesInKeyOrderAndStopsAtTheEnds)
     user.press("Ctrl+Home");
     user.yes();
     EXPECT_EQ(record(), "Modificar 1 Contrato");
+
+    user.fill("Nombre", "Otra");
+    user.press("F7");
+    EXPECT_EQ(user.no(), discard);
+}
+
+TEST_P(FreeTransaction, AKeyThatAnotherUserInsertedFirstKeepsWhatWasTyped)
+{
+    user.type("9");
+    user.press("Tab");
+    user.type("Mío");
+    other.run("INSERT INTO [TIPOSERVICIOS] VALUES (9, 'Suyo')");
+    user.press("Return");
+    EXPECT_EQ(user.dismiss(), "Ya existe el registro");
+    EXPECT_EQ(record(), "Insertar 9 Mío");
+
+    user.press("Shift+Tab Tab");
+    EXPECT_EQ(user.yes(), discard);
+    EXPECT_EQ(record(), "Modificar 9 Suyo");
+}
+
+TEST_P(FreeTransaction, AStoredRowZeroIsShownInPlaceOfAnEmptyRecord)
+{
+    user.type("0");
+    user.press("Tab");
+    user.type("Ninguno");
+    user.press("Return");
+    EXPECT_EQ(record(), "Modificar 0 Ninguno");
+
+    user.press("Ctrl+End");
+    user.menu("Acciones", "Eliminar");
+    user.yes();
+    EXPECT_EQ(record(), "Modificar 0 Ninguno");
 }
 
 TEST_P(FreeTransaction, ADeleteShowsTheNextRowOrANewRecord)
 {
     user.press("F8");
+    user.menu("Acciones", "Eliminar");
+    other.run("UPDATE [TIPOSERVICIOS] SET [TipServDsc] = 'Suyo' WHERE [TipServID] = 2");
+    user.no();
+    EXPECT_EQ(record(), "Modificar 2 Suyo");
+
     user.menu("Acciones", "Eliminar");
     user.yes();
     EXPECT_EQ(record(), "Modificar 3 Instalacion");

@@ -8,8 +8,13 @@ namespace {
 /// Offers the call service types whose description begins with a text.
 class CW163 final : public Prompt<int> {
 public:
-    CW163() : Prompt({.object = 163, .caption = "Lista de Selección Tipos de  Servicios", .centred = false})
+    CW163()
+        : Prompt({.object = 163,
+                  .caption = "Lista de Selección Tipos de  Servicios",
+                  .centred = false,
+                  .hasPictures = false})
     {
+        grid.where("[TipServDsc] IS NOT NULL");
         grid.whereStartsWith("[TipServDsc]", av5ctipser);
     }
 

@@ -27,8 +27,11 @@ void WorkPanel::addRecordButtons(OpenRecord open, const Attribute& key, const Re
             addButton({.caption = toolTip, .picture = picture, .with = buttons.group}, actionOf(toolTip, mode));
     };
     add(buttons.insert, "Agregar.bmp", Mode::INS);
-    add(buttons.remove, "Eliminar.bmp", Mode::DLT);
+    if (!buttons.updateBeforeRemove)
+        add(buttons.remove, "Eliminar.bmp", Mode::DLT);
     add(buttons.update, "Modificar.BMP", Mode::UPD);
+    if (buttons.updateBeforeRemove)
+        add(buttons.remove, "Eliminar.bmp", Mode::DLT);
     add(buttons.display, "VISUALIZAR.BMP", Mode::DSP);
 
     if (buttons.insertsFromMenu)

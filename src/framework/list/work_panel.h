@@ -32,6 +32,7 @@ protected:
         QStringList keepList;
         /// False where " Insertar" does nothing, or something of the screen's own.
         bool insertsFromMenu = true;
+        bool updateBeforeRemove = false; ///< The order of those two buttons.
         const Control* group = nullptr;
     };
 

@@ -23,7 +23,7 @@ public:
         filterByClickedCell(a155emnom, av5emnom);
 
         addRecordButtons([](Mode mode, int contract) { tcontrato(mode, contract); }, a70contnro,
-                         {.keepList = {"Agregar", "Visualizar"}, .insertsFromMenu = false});
+                         {.keepList = {"Agregar", "Visualizar"}, .insertsFromMenu = false, .updateBeforeRemove = true});
         addButton({.caption = "Conclusion", .place = ButtonPlace::Below}, [] {});
     }
 

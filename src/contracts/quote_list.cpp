@@ -33,7 +33,7 @@ public:
         filterByClickedCell(a155emnom, av7emnom);
 
         addRecordButtons([](Mode mode, int quote) { tpresupuesto(mode, quote); }, a102prenro,
-                         {.keepList = {"Agregar", "Visualizar"}, .insertsFromMenu = false});
+                         {.keepList = {"Agregar", "Visualizar"}, .insertsFromMenu = false, .updateBeforeRemove = true});
         addButton({.caption = "Conclusion", .place = ButtonPlace::Below}, [] {});
     }
 

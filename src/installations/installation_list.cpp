@@ -25,7 +25,7 @@ public:
         filterByClickedCell(a155emnom, av5emnom);
 
         addRecordButtons([](Mode mode, int installation) { tinstalacion(mode, installation); }, a65insid,
-                         {.keepList = {"Visualizar"}, .insertsFromMenu = false});
+                         {.keepList = {"Visualizar"}, .insertsFromMenu = false, .updateBeforeRemove = true});
         addButton({.caption = "Conclusion", .place = ButtonPlace::Below}, [] {});
     }
 

@@ -8,7 +8,8 @@ namespace {
 /// Lets the user choose an installation. Its numbers and its date filter from a value upwards.
 class CW149 final : public Prompt<int> {
 public:
-    CW149() : Prompt({.object = 149, .caption = "Lista de Selección Instalacion", .centred = false})
+    CW149()
+        : Prompt({.object = 149, .caption = "Lista de Selección Instalacion", .centred = false, .hasPictures = false})
     {
         grid.where("[InsId] >= ?", av5cinsid);
         grid.where("[EmpId] >= ?", av6cempid);

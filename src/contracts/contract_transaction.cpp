@@ -43,7 +43,7 @@ private:
     DateField a73contfec{this, "ContFecFin", {.label = "Fecha Final", .beside = true}};
     HiddenField a74contdsc{this, "ContDscp", ""};
     AmountField a75contmon{this, "ContMon", {.label = "Monto"}};
-    NumberField a279contcu{this, "ContCuot", {.label = "Cuotas", .beside = true}};
+    NumberField a279contcu{this, "ContCuot", {.label = "Cuotas"}};
     FileField a268contco{this, "ContCop", {.label = "Copia Contrato", .length = 1024, .width = 40}};
     DateField a77fecalar{this, "FecAlar", {.label = "Fecha Alarma"}};
     CVlComboBox a76contest{this, "ContEst", {.label = "Estado ", .enabled = false}, contractStates()};

@@ -17,7 +17,8 @@ void Field::setEditor(QWidget* editor, int naturalWidth)
     setWidget(editor, options_.name.isEmpty() ? options_.label : options_.name,
               {.beside = options_.beside,
                .width = options_.width > 0 ? options_.width : naturalWidth,
-               .slot = options_.slot});
+               .slot = options_.slot,
+               .above = options_.above});
     if (!options_.label.isEmpty())
         setLabel(options_.label);
     setEnabled(options_.enabled);

@@ -13,9 +13,10 @@ struct FieldOptions {
     int length = 0; ///< Characters of a text, digits of a number.
     Value initial;  ///< Of a new record or a fresh screen; the type's empty value when not given.
     bool enabled = true;
-    bool beside = false; ///< On the previous field's row.
-    int width = 0;       ///< In characters, when it should not follow the length.
-    int slot = 0;        ///< In a list's band of filters, lower slots stand further left.
+    bool beside = false;           ///< On the previous field's row.
+    int width = 0;                 ///< In characters, when it should not follow the length.
+    int slot = 0;                  ///< In a list's band of filters, lower slots stand further left.
+    const Column* above = nullptr; ///< The column over which it stands; for all of a list's filters or for none.
 };
 
 /// One value of a screen, with its old value, its rules, its control and, in a transaction, its table column.

@@ -15,6 +15,7 @@ class QWidget;
 
 namespace crm {
 
+class Column;
 class Control;
 class VLForm;
 
@@ -57,9 +58,10 @@ public:
 
     /// Where the layout puts it.
     struct Placement {
-        bool beside = false; ///< To the right of the previous field or group instead of below it.
-        int width = 0;       ///< In characters; 0 for the widget's own width.
-        int slot = 0;        ///< In a list's band of filters, lower slots stand further left.
+        bool beside = false;           ///< To the right of the previous field or group instead of below it.
+        int width = 0;                 ///< In characters; 0 for the widget's own width.
+        int slot = 0;                  ///< In a list's band of filters, lower slots stand further left.
+        const Column* above = nullptr; ///< The column over which a list's filter stands.
     };
 
     Control(const Control&) = delete;

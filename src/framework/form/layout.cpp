@@ -2,6 +2,7 @@
 
 #include "framework/controls/button.h"
 #include "framework/form/form.h"
+#include "framework/grid/column_band.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -187,8 +188,20 @@ private:
     std::map<int, std::vector<QLabel*>> labelColumns_;
 };
 
+QLayout* bandAboveColumns(const Controls& filters)
+{
+    auto* band = new ColumnBand;
+    for (const Control* filter : filters)
+        band->add(*filter->widget(), *filter->placement().above);
+    auto* layout = new QHBoxLayout;
+    layout->addWidget(band);
+    return layout;
+}
+
 QLayout* filterBand(Controls filters)
 {
+    if (!filters.empty() && filters.front()->placement().above)
+        return bandAboveColumns(filters);
     std::ranges::stable_sort(filters, {}, [](const Control* each) { return each->placement().slot; });
     auto* band = spaced<QGridLayout>(2);
     band->setHorizontalSpacing(gap + 2);

@@ -1,0 +1,28 @@
+#include "framework/grid/column_band.h"
+
+#include "framework/grid/grid.h"
+#include "framework/grid/grid_view.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+
+namespace crm {
+
+void ColumnBand::add(QWidget& filter, const Column& column)
+{
+    filter.setParent(this);
+    setFixedHeight(std::max(minimumHeight(), filter.sizeHint().height()));
+
+    const auto* view = static_cast<const GridView*>(column.grid().widget());
+    const auto shown = std::ranges::find(view->columns(), &column, &GridView::ShownColumn::column);
+    const auto follow = [this, &filter, view, section = static_cast<int>(shown - view->columns().begin())] {
+        constexpr int gap = 4;
+        filter.setGeometry(view->frameWidth() + view->columnViewportPosition(section), 0,
+                           view->columnWidth(section) - gap, height());
+    };
+    connect(view->horizontalHeader(), &QHeaderView::sectionResized, &filter, follow);
+    connect(view->horizontalHeader(), &QHeaderView::geometriesChanged, &filter, follow);
+    connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, &filter, follow);
+}
+
+} // namespace crm

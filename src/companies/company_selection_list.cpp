@@ -29,7 +29,7 @@ public:
 private:
     Company chosen() const override { return {a2empid.number(), a155emnom.text(), a6empresp.text()}; }
 
-    TextField nombrecliente{this, {.name = "Nombre", .length = 50}};
+    TextField nombrecliente{this, {.name = "Nombre", .length = 50, .above = &a155emnom}};
 
     CVlSubFile grid{this, companies};
     NumberColumn a2empid{grid, "[EmpId]", {.header = " Empresa Id "}};

@@ -4,6 +4,7 @@
 #include "catalogs/geography/geography.h"
 #include "catalogs/products/products.h"
 #include "catalogs/servicetypes/servicetypes.h"
+#include "clients/clients.h"
 #include "contracts/contracts.h"
 #include "installations/installations.h"
 #include "staff/staff.h"
@@ -22,7 +23,7 @@ std::vector<MainMenuPad> bmenubar()
          {
              {"Atn Cliente", "Id_atn_cliente"},
              {},
-             {"Cliente", "Id_cliente"},
+             {"Cliente", "Id_cliente", wtrabajarconcliente},
              {"Llamadas", "Id_llamadas"},
              {"Servicio Técnico", "Id_serviccio_tecnico"},
              {"Instalación", "Id_instalacion", wserinstalacion},

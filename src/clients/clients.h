@@ -1,0 +1,9 @@
+#pragma once
+
+// The companies that are clients.
+
+namespace crm {
+
+void wtrabajarconcliente();
+
+} // namespace crm

@@ -106,6 +106,15 @@ public:
         return size;
     }
 
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override
+    {
+        const QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+        // A group's title stands inside its frame, in line with the labels, and has room to be bold.
+        return control == CC_GroupBox && part == SC_GroupBoxLabel ? rect.adjusted(12, 6, 12 + rect.width() / 4, 6)
+                                                                  : rect;
+    }
+
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
     {
@@ -128,11 +137,8 @@ public:
         if (element == CE_ToolBar)
             return;
         painter->save();
-        if (element == CE_TabBarTab && (option->state & State_Selected)) {
-            QFont bold = painter->font();
-            bold.setBold(true);
-            painter->setFont(bold);
-        }
+        if (element == CE_TabBarTab && (option->state & State_Selected))
+            embolden(*painter);
         QProxyStyle::drawControl(element, option, painter, widget);
         painter->restore();
     }
@@ -140,6 +146,8 @@ public:
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override
     {
+        if (const auto* group = qstyleoption_cast<const QStyleOptionGroupBox*>(option))
+            return drawTitledGroup(*group, *painter, widget);
         if (control != CC_ComboBox)
             return QProxyStyle::drawComplexControl(control, option, painter, widget);
         drawBox(*painter, *option, option->palette.base().color());
@@ -149,6 +157,22 @@ public:
     }
 
 private:
+    static void embolden(QPainter& painter)
+    {
+        QFont bold = painter.font();
+        bold.setBold(true);
+        painter.setFont(bold);
+    }
+
+    void drawTitledGroup(QStyleOptionGroupBox group, QPainter& painter, const QWidget* widget) const
+    {
+        group.palette.setColor(QPalette::WindowText, accent);
+        painter.save();
+        embolden(painter);
+        QProxyStyle::drawComplexControl(CC_GroupBox, &group, &painter, widget);
+        painter.restore();
+    }
+
     static void drawGroup(QPainter& painter, const QRect& groupRect)
     {
         QStyleOption box;

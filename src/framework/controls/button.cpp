@@ -34,6 +34,13 @@ void CVLCommandButton::Click()
     form().focus().RestoreFocus();
 }
 
+/// A group that is hidden takes its buttons with it.
+bool CVLCommandButton::IsActive() const
+{
+    const Control* with = options_.with;
+    return Control::IsActive() && !(with && with->role() == Role::Group && !with->isVisible());
+}
+
 void CVLCommandButton::GotFocus(Arrival arrival)
 {
     if (arrival == Arrival::Forward && reached_)

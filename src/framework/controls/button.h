@@ -35,6 +35,7 @@ public:
     /// Runs when Tab or Enter brings the focus to the button.
     void whenReached(Action action) { reached_ = std::move(action); }
 
+    bool IsActive() const override;
     void GotFocus(Arrival arrival) override;
     bool KeyPress(QKeyEvent& event) override;
     /// The mouse presses a button without taking the focus to it.

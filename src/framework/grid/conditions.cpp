@@ -11,7 +11,19 @@ void Conditions::where(const QString& condition)
 
 void Conditions::where(const QString& condition, Parameter parameter)
 {
-    conditions_.push_back({condition, std::move(parameter)});
+    conditions_.push_back([condition, parameter = std::move(parameter)]() -> std::optional<Clause> {
+        if (const std::optional<Value> value = parameter())
+            return Clause{condition, Values(condition.count(u'?'), *value)};
+        return std::nullopt;
+    });
+}
+
+void Conditions::whereNoneOf(const QString& from, Conditions conditions)
+{
+    conditions_.push_back([from, conditions = std::move(conditions)] {
+        const Clause inner = conditions.whereClause();
+        return Clause{"NOT EXISTS (SELECT 1 FROM " + from + inner.text + ")", inner.parameters};
+    });
 }
 
 void Conditions::whereAlways(const QString& condition, Value value)
@@ -56,9 +68,9 @@ Conditions::Clause Conditions::whereClause() const
 {
     Clause clause;
     for (const Condition& condition : conditions_) {
-        if (const std::optional<Value> value = condition.parameter()) {
-            clause.text += (clause.text.isEmpty() ? " WHERE (" : " AND (") + condition.text + ")";
-            clause.parameters.insert(clause.parameters.end(), condition.text.count(u'?'), *value);
+        if (const std::optional<Clause> inForce = condition()) {
+            clause.text += (clause.text.isEmpty() ? " WHERE (" : " AND (") + inForce->text + ")";
+            clause.parameters.insert(clause.parameters.end(), inForce->parameters.begin(), inForce->parameters.end());
         }
     }
     return clause;

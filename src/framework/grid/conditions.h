@@ -18,6 +18,8 @@ public:
     void where(const QString& condition, Parameter parameter);
     /// A condition that always holds a value, even an empty one.
     void whereAlways(const QString& condition, Value value);
+    /// No row of these tables meets the conditions, which may refer to the grid's own tables.
+    void whereNoneOf(const QString& from, Conditions conditions);
 
     // A filter that is 0, blank or the empty date sets no condition. "%" and "_" in a text are wildcards.
 
@@ -36,10 +38,8 @@ protected:
     Clause whereClause() const;
 
 private:
-    struct Condition {
-        QString text;
-        Parameter parameter;
-    };
+    /// Its text and values for this load, or nothing.
+    using Condition = std::function<std::optional<Clause>()>;
 
     void whereLike(const QString& expression, const Attribute& filter, QString (*pattern)(const QString&));
 

@@ -8,6 +8,7 @@
 #include "contracts/contracts.h"
 #include "installations/installations.h"
 #include "staff/staff.h"
+#include "telemarketing/telemarketing.h"
 #include "users/users.h"
 
 namespace crm {
@@ -17,7 +18,7 @@ std::vector<MainMenuPad> bmenubar()
     return {
         {"&TeleMarketing",
          {
-             {"Empresas", "Id_telemarketing"},
+             {"Empresas", "Id_telemarketing", wempresas},
          }},
         {"Atención al &Cliente",
          {

@@ -131,10 +131,11 @@ void CVlSubFile::openQuery()
 /// Reads the next row that the load event accepts into the attributes. Any failure ends the rows.
 bool CVlSubFile::LoadRec()
 {
+    const Cursor::Reach reach = options_.loadAll ? Cursor::Reach::Far : Cursor::Reach::Near;
     do {
         if (options_.loadAll && vl_rptcw())
             return false;
-        const DbResult result = parameters_ ? query_->fetchFirst(*parameters_) : query_->fetchNext();
+        const DbResult result = parameters_ ? query_->fetchFirst(*parameters_, reach) : query_->fetchNext();
         parameters_.reset();
         if (result != DbResult::Done)
             return false;

@@ -40,10 +40,10 @@ size_t alreadyPassed(const Rows& given, const Rows& fresh)
 
 } // namespace
 
-Cursor::Cursor(Request query) : query_(std::move(query))
+Cursor::Cursor(Request query, Reach reach) : query_(std::move(query))
 {
     // Without an order, a second run need not start with the same rows.
-    query_.limit = isOrdered(query_.sql) ? firstBlock : 0;
+    query_.limit = !isOrdered(query_.sql) ? 0 : reach == Reach::Near ? firstBlock : secondBlock;
 }
 
 bool Cursor::next(Connection& connection)

@@ -10,7 +10,10 @@ namespace crm {
 /// again for a far larger one and goes on behind the last row already given that is still there.
 class Cursor {
 public:
-    explicit Cursor(Request query);
+    /// How far the reader expects to go. One who goes `Far` is spared the small block.
+    enum class Reach { Near, Far };
+
+    Cursor(Request query, Reach reach);
 
     /// Moves to the next row, at first to the first; false at the end. After a failure it can be called again.
     bool next(Connection& connection);

@@ -9,9 +9,9 @@ Statement::Statement(QString name, QString sql, OnFailure onFailure)
 {
 }
 
-DbResult Statement::fetchFirst(const Values& parameters)
+DbResult Statement::fetchFirst(const Values& parameters, Cursor::Reach reach)
 {
-    cursor_.emplace(Request{name_, sql_, parameters});
+    cursor_.emplace(Request{name_, sql_, parameters}, reach);
     return fetchNext();
 }
 

@@ -17,7 +17,7 @@ public:
     Statement(QString name, QString sql, OnFailure onFailure = OnFailure::Report);
 
     /// Runs the query, also while an earlier result is open.
-    DbResult fetchFirst(const Values& parameters = {});
+    DbResult fetchFirst(const Values& parameters = {}, Cursor::Reach reach = Cursor::Reach::Near);
     DbResult fetchNext();
     /// Typed as the engine says: text without trailing blanks, `Money`, `QDate`, `StoredFile`, or NULL.
     /// Empty when there is no row.

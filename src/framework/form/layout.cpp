@@ -209,7 +209,8 @@ QLayout* filterBand(Controls filters)
     for (const Control* filter : filters) {
         if (filter->label())
             band->addWidget(filter->label(), 0, column);
-        band->addWidget(sized(*filter, widestFilter), 1, column++, Qt::AlignLeft);
+        // What the user cannot enter, and so cannot scroll, needs its whole width.
+        band->addWidget(sized(*filter, filter->isEnabled() ? widestFilter : widestField), 1, column++, Qt::AlignLeft);
     }
     band->setColumnStretch(column, 1);
     return band;

@@ -28,6 +28,8 @@ enum class OnFailure {
     ReturnLock,
     /// Nothing is shown and nothing is fatal. The caller rolls back and then shows `lastDbMessage()`.
     Return,
+    /// As `Return`, but a lock is first repeated as for `Report`.
+    WaitAndReturn,
 };
 
 } // namespace crm

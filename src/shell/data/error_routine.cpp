@@ -57,14 +57,17 @@ bool isMasked(DbResult result, const QString& mask)
 /// Results that the caller expects and deals with itself.
 bool isAnswer(DbResult result, const DbCall& options)
 {
+    const bool waits = options.onFailure == OnFailure::Report || options.onFailure == OnFailure::WaitAndReturn;
     return result == DbResult::Done || result == DbResult::Duplicate || result == DbResult::NotFound ||
-           (result == DbResult::Locked && options.onFailure != OnFailure::Report) || isMasked(result, options.mask);
+           (result == DbResult::Locked && !waits) || isMasked(result, options.mask);
 }
 
 NextStep stepAfter(const ErrorClass& error, const DbCall& options)
 {
     if (isAnswer(error.result, options) || options.onFailure == OnFailure::Return)
         return NextStep::GoOn;
+    if (options.onFailure == OnFailure::WaitAndReturn)
+        return error.result == DbResult::Locked ? NextStep::Repeat : NextStep::GoOn;
     if (error.endsProgram)
         return NextStep::EndProgram;
     return error.result == DbResult::Locked ? NextStep::Repeat : NextStep::Report;
@@ -106,7 +109,7 @@ DbResult vl_odbc_mrc(const std::function<void()>& call, const DbCall& options)
     const NextStep step = std::exchange(vl_eop, NextStep::GoOn);
     if (step == NextStep::EndProgram)
         vl_csabn(lastDbMessage());
-    else if (step != NextStep::GoOn)
+    else if (step != NextStep::GoOn && options.onFailure != OnFailure::WaitAndReturn)
         warnAndGoOn(lastDbMessage());
     return result;
 }

@@ -79,7 +79,7 @@ bool writeAndCommit(const std::vector<Write>& writes)
 {
     const bool joins = inTransaction() || transactionAbandoned();
     for (const Write& write : writes) {
-        const OnFailure onFailure = joins ? OnFailure::Return : OnFailure::Report;
+        const OnFailure onFailure = joins ? OnFailure::WaitAndReturn : OnFailure::Report;
         const DbResult result = Statement(write.name, write.sql, onFailure).execute(write.parameters);
         if (result == DbResult::Done)
             continue;

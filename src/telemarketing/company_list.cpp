@@ -82,10 +82,13 @@ private:
         query.where("E.[EmpCliSN] = ?", av19empcli);
     }
 
+    /// By the keys that have the chosen names, so that no text is compared for each contact.
     void filterContacts(Conditions& query, const QString& alias) const
     {
-        query.where(alias + "S.[EstDesc] = ?", av17estado);
-        query.where(alias + "P.[ProdNom] = ?", av18produc);
+        query.where(alias + ".[EstCod] IN (SELECT [EstCod] FROM [ESTADO] WITH (NOLOCK) WHERE [EstDesc] = ?)",
+                    av17estado);
+        query.where(alias + ".[ProdId] IN (SELECT [ProdId] FROM [PRODUCTO] WITH (NOLOCK) WHERE [ProdNom] = ?)",
+                    av18produc);
     }
 
     /// A company's latest contact is the matching one that no other matching one follows, by date and then by key.

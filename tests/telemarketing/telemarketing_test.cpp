@@ -2,6 +2,8 @@
 
 #include "support/screens/screen_test.h"
 
+#include <thread>
+
 namespace crm {
 
 /// Three companies, two states, two products, and two staff members of whom only the second is a user.
@@ -70,6 +72,24 @@ TEST_P(Telemarketing, AContactThatCannotBeCountedIsNotKept)
     other.run("ALTER TABLE [EMPRESA] RENAME COLUMN [Gone] TO [EmpTelSN]");
     user.click("Confirmar");
     EXPECT_THAT(other.rows("SELECT [EmpId], [UsuId] FROM [TELEMARKETING]"), ElementsAre("1|2"));
+    EXPECT_EQ(countOf(1), 1);
+}
+
+TEST_P(Telemarketing, TheCountWaitsForACompanyThatAnotherUserHolds)
+{
+    if (GetParam() == Engine::SQLite)
+        GTEST_SKIP() << "A lock covers the whole file, so it refuses the contact itself.";
+    lockPatience = std::chrono::seconds(10);
+    user.open([] { ttelemarketing(0, Mode::INS, 1); });
+    user.pick("Usuario", "Beto");
+    other.lock("EMPRESA");
+    std::thread later([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        other.release();
+    });
+    user.click("Confirmar");
+    later.join();
+    EXPECT_THAT(other.rows("SELECT [EmpId] FROM [TELEMARKETING]"), ElementsAre("1"));
     EXPECT_EQ(countOf(1), 1);
 }
 
@@ -155,8 +175,7 @@ TEST_P(Telemarketing, TheContactViewHasNoCompanyButtonsAndActsOnItsOwnRow)
     openList();
     user.pick("Estados", "Interesado");
     EXPECT_FALSE(user.sees("Agregar"));
-    user.click("Rubro");
-    user.press("Esc Shift+Tab Shift+Tab");
+    user.press("Shift+Tab Shift+Tab Shift+Tab");
     EXPECT_EQ(user.focus(), "Ayuda");
 
     user.press("Ctrl+Home F2");

@@ -1,5 +1,7 @@
 #include "framework/controls/edit_box.h"
 
+#include "framework/form/form.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -7,10 +9,18 @@
 
 namespace crm {
 
-CVLEditBox::CVLEditBox(ControlOwner* owner, const QString& column, const FieldOptions& options)
+namespace {
+
+bool isEnter(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+CVLEditBox::CVLEditBox(ControlOwner* owner, const QString& column, const FieldOptions& options, int lines)
     : Field(owner, Value::Type::Text, column, options), edit_(new QPlainTextEdit)
 {
-    constexpr int lines = 5;
     constexpr int characters = 50;
     edit_->setFixedHeight(edit_->fontMetrics().lineSpacing() * lines + 14);
     edit_->setContextMenuPolicy(Qt::PreventContextMenu);
@@ -44,7 +54,7 @@ void CVLEditBox::textChanged()
 
 bool CVLEditBox::KeyPress(QKeyEvent& event)
 {
-    if (event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter)
+    if (!isEnter(event))
         return false;
     edit_->insertPlainText("\n");
     return true;
@@ -73,6 +83,37 @@ void CVLEditBox::SelectAll()
 void CVLEditBox::DelSelected()
 {
     edit_->textCursor().removeSelectedText();
+}
+
+WrappedTextField::WrappedTextField(ControlOwner* owner, const QString& column, const FieldOptions& options)
+    : CVLEditBox(owner, column, options, 3)
+{
+}
+
+void WrappedTextField::GotFocus(Arrival arrival)
+{
+    if (arrival != Arrival::ByMouse)
+        SelectAll();
+}
+
+bool WrappedTextField::KeyPress(QKeyEvent& event)
+{
+    if (isEnter(event))
+        form().focus().next(Arrival::Forward);
+    return isEnter(event);
+}
+
+/// A pasted line break becomes a blank.
+void WrappedTextField::textChanged()
+{
+    while (edit_->blockCount() > 1) {
+        const QSignalBlocker fromCode(edit_);
+        QTextCursor lineEnd(edit_->document());
+        lineEnd.movePosition(QTextCursor::EndOfBlock);
+        lineEnd.deleteChar();
+        lineEnd.insertText(" ");
+    }
+    CVLEditBox::textChanged();
 }
 
 } // namespace crm

@@ -9,7 +9,7 @@ namespace crm {
 /// A text of several lines. Enter starts a new line; Tab leaves the box.
 class CVLEditBox : public Field {
 public:
-    CVLEditBox(ControlOwner* owner, const QString& column, const FieldOptions& options);
+    CVLEditBox(ControlOwner* owner, const QString& column, const FieldOptions& options, int lines = 5);
 
     void GetSelected() override;
     void CutSelected() override;
@@ -18,12 +18,28 @@ public:
     void DelSelected() override;
     bool KeyPress(QKeyEvent& event) override;
 
-private:
-    void Refresh() override;
-    void textChanged();
+protected:
+    virtual void textChanged();
 
     QPlainTextEdit* edit_;
+
+private:
+    void Refresh() override;
+
     QString shown_;
+};
+
+/// A text too long for one line, wrapped so that all of it is in sight. It holds no line breaks: as in a text box, the
+/// focus selects it and Enter leaves it.
+class WrappedTextField final : public CVLEditBox {
+public:
+    WrappedTextField(ControlOwner* owner, const QString& column, const FieldOptions& options);
+
+    void GotFocus(Arrival arrival) override;
+    bool KeyPress(QKeyEvent& event) override;
+
+private:
+    void textChanged() override;
 };
 
 } // namespace crm

@@ -18,7 +18,8 @@ void Field::setEditor(QWidget* editor, int naturalWidth)
               {.beside = options_.beside,
                .width = options_.width > 0 ? options_.width : naturalWidth,
                .slot = options_.slot,
-               .above = options_.above});
+               .above = options_.above,
+               .hint = options_.hint});
     if (!options_.label.isEmpty())
         setLabel(options_.label);
     setEnabled(options_.enabled);

@@ -17,6 +17,7 @@ struct FieldOptions {
     int width = 0;                 ///< In characters, when it should not follow the length.
     int slot = 0;                  ///< In a list's band of filters, lower slots stand further left.
     const Column* above = nullptr; ///< The column over which it stands; for all of a list's filters or for none.
+    QString hint;                  ///< In a form, a few words after the field.
 };
 
 /// One value of a screen, with its old value, its rules, its control and, in a transaction, its table column.

@@ -62,6 +62,7 @@ public:
         int width = 0;                 ///< In characters; 0 for the widget's own width.
         int slot = 0;                  ///< In a list's band of filters, lower slots stand further left.
         const Column* above = nullptr; ///< The column over which a list's filter stands.
+        QString hint;                  ///< In a form, a few words after it.
     };
 
     Control(const Control&) = delete;

@@ -109,6 +109,8 @@ private:
             startRow(field);
         // The row ends in a stretch, which stays last.
         row_->insertWidget(row_->count() - 1, sized(field, widestField));
+        if (const QString& hint = field.placement().hint; !hint.isEmpty())
+            row_->insertWidget(row_->count() - 1, new QLabel(hint));
         for (QWidget* button : buttonsAt(field.form(), ButtonPlace::Actions, &field))
             row_->insertWidget(row_->count() - 1, button);
     }

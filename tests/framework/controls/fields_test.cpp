@@ -24,6 +24,7 @@ public:
     CVLTextBoxDT moment{this, {}, {.label = "Momento"}, {}};
     CVlComboBox state{this, {.label = "Estado"}, {{{"P", "Pendiente"}, {"F", "Finalizado"}}}};
     CVLEditBox comment{this, {}, {.label = "Comentario", .length = 6}};
+    WrappedTextField message{this, {}, {.label = "Mensaje", .length = 9}};
     int picks = 0;
 };
 
@@ -108,6 +109,15 @@ TEST_F(Fields, AValueBeyondItsMaskIsKeptWholeUntilTheUserChangesIt)
     user.press("Return");
     user.type("dos");
     EXPECT_EQ(boxes.comment.text(), "uno\ndo");
+}
+
+TEST_F(Fields, AWrappedTextHoldsNoLineBreaks)
+{
+    QGuiApplication::clipboard()->setText("uno\ndos\ntres");
+    user.click("Mensaje");
+    user.press("Ctrl+V Shift+Return");
+    EXPECT_EQ(boxes.message.text(), "uno dos t");
+    EXPECT_EQ(user.focus(), "Texto");
 }
 
 TEST_F(Fields, TheClipboardCommandsActOnTheFieldWithTheFocus)

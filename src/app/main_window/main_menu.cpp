@@ -1,5 +1,6 @@
 #include "app/main_window/main_menu.h"
 
+#include "calls/calls.h"
 #include "catalogs/contactstates/contactstates.h"
 #include "catalogs/geography/geography.h"
 #include "catalogs/products/products.h"
@@ -8,6 +9,7 @@
 #include "contracts/contracts.h"
 #include "installations/installations.h"
 #include "staff/staff.h"
+#include "techservice/techservice.h"
 #include "telemarketing/telemarketing.h"
 #include "users/users.h"
 
@@ -25,8 +27,8 @@ std::vector<MainMenuPad> bmenubar()
              {"Atn Cliente", "Id_atn_cliente"},
              {},
              {"Cliente", "Id_cliente", wtrabajarconcliente},
-             {"Llamadas", "Id_llamadas"},
-             {"Servicio Técnico", "Id_serviccio_tecnico"},
+             {"Llamadas", "Id_llamadas", wtrabajarconllamadas},
+             {"Servicio Técnico", "Id_serviccio_tecnico", wservserviciostecnicos},
              {"Instalación", "Id_instalacion", wserinstalacion},
              {"Presupuesto", "Id_presupuesto", wservpresupuestos},
              {"Contrato", "Id_contrato", wservcontratos},

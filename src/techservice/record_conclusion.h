@@ -1,0 +1,23 @@
+#pragma once
+
+#include "techservice/techservice.h"
+
+#include <QDate>
+#include <QString>
+
+namespace crm {
+
+/// How the technical service of a call ended.
+struct Conclusion {
+    QDate date;
+    QString time;
+    QString text;
+    QString suggestion;
+    bool concluded = false;
+};
+
+/// Writes the conclusion to every order of the call and, when the service is concluded, finishes them: all or nothing.
+/// True when the orders were finished.
+bool pcargarconlusion(ServiceCall call, const Conclusion& conclusion);
+
+} // namespace crm

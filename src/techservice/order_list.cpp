@@ -23,23 +23,24 @@ class CW68 final : public WorkPanel {
 public:
     CW68() : WorkPanel({.object = 68, .caption = "Servicios Tecnicos"})
     {
-        const auto open = [this](Mode mode, int order) {
-            tserviciotecnico(mode, order, {.key = a30llaid.number(), .company = a2empid.number()});
-        };
-        const auto update = [this, open] {
-            open(Mode::UPD, a52sertecn.number());
-            requestReload();
-        };
         // An order needs a call, so only the calls desk makes one.
         addButton({.caption = "Agregar", .picture = "Agregar.bmp"},
                   [] { vl_msgw("Los servicios se agregan desde Llamadas, con Procesar Llamada"); });
-        addButton({.caption = "Modificar", .picture = "Modificar.BMP"}, update);
-        addRecordButtons(open, a52sertecn,
-                         {.insert = {}, .update = {}, .keepList = {"Visualizar"}, .insertsFromMenu = false});
-        addButton({.caption = "Conclusion", .place = ButtonPlace::Below}, update);
+        addRecordButtons(
+            std::bind_front(&CW68::openOrder, this), a52sertecn,
+            {.insert = {}, .keepList = {"Visualizar"}, .insertsFromMenu = false, .updateBeforeRemove = true});
+        addButton({.caption = "Conclusion", .place = ButtonPlace::Below}, [this] {
+            openOrder(Mode::UPD, a52sertecn.number());
+            requestReload();
+        });
     }
 
 private:
+    void openOrder(Mode mode, int order) const
+    {
+        tserviciotecnico(mode, order, {.key = a30llaid.number(), .company = a2empid.number()});
+    }
+
     CVlSubFile grid{this, orders};
     NumberColumn a52sertecn{grid, "T1.[SerTecNro]", {.header = " Número "}};
     TextColumn a216llacli{grid, "T4.[LlaCliNom]", {.header = " Cliente ", .width = 140}};

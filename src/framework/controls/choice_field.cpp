@@ -7,6 +7,13 @@
 
 namespace crm {
 
+namespace {
+
+/// So many entries are read in about a millisecond.
+constexpr int shortList = 500;
+
+} // namespace
+
 Value::Type ChoiceSource::type() const
 {
     const Choices& fixed = entries.size() > 0 ? entries : after;
@@ -25,12 +32,19 @@ ChoiceSource withBlank(ChoiceSource source)
     return source;
 }
 
+ChoiceSource deferred(ChoiceSource source, int lastKey)
+{
+    source.lastKey = lastKey;
+    return source;
+}
+
 Choices readChoices(VLForm& form, const ChoiceSource& source)
 {
     Choices choices = source.entries;
     if (!source.query.isEmpty()) {
         form.declare(source.query).forEachRow({}, [&, type = source.type()](const Values& row) {
-            choices.insert(choices.size(), {row.front().as(type), row.back().toText()});
+            if (!source.lastKey || row.front().toInt() <= *source.lastKey)
+                choices.insert(choices.size(), {row.front().as(type), row.back().toText()});
         });
     }
     for (const Choice& choice : source.after)
@@ -39,7 +53,8 @@ Choices readChoices(VLForm& form, const ChoiceSource& source)
 }
 
 ChoiceField::ChoiceField(ControlOwner* owner, const QString& column, const FieldOptions& options, ChoiceSource source)
-    : Field(owner, source.type(), column, options), source_(std::move(source)), choices_(readChoices(form(), source_))
+    : Field(owner, source.type(), column, options), source_(std::move(source)), unread_(source_.lastKey > shortList),
+      choices_(unread_ ? source_.entries : readChoices(form(), source_))
 {
     ChoiceField::reset();
     Field::LoadOld();
@@ -72,6 +87,12 @@ void ChoiceField::Reload()
 {
     Choices fresh = readChoices(form(), source_);
     changeEntries([&] { choices_ = std::move(fresh); });
+}
+
+void ChoiceField::readDeferred()
+{
+    if (std::exchange(unread_, false))
+        Reload();
 }
 
 bool ChoiceField::SetValue(const Value& value)

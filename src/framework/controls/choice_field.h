@@ -10,6 +10,7 @@ struct ChoiceSource {
     Choices entries;
     QString query; ///< Its first column is the value and its last the text.
     Choices after;
+    std::optional<int> lastKey; ///< See `deferred`.
 
     /// That of the first fixed entry's value, or else a number.
     Value::Type type() const;
@@ -19,6 +20,9 @@ struct ChoiceSource {
 ChoiceSource withAll(ChoiceSource source);
 /// The source with a last, blank entry of value 0: a reference to nothing.
 ChoiceSource withBlank(ChoiceSource source);
+/// The source for a filter over a table that may be large, whose highest key is `lastKey` as the screen opens. A long
+/// list is read only when the user comes to it, and leaves out the rows added meanwhile.
+ChoiceSource deferred(ChoiceSource source, int lastKey);
 
 /// Reads all the entries of a source.
 Choices readChoices(VLForm& form, const ChoiceSource& source);
@@ -45,11 +49,15 @@ public:
     /// Replaces what a pick does, which is to validate the field at once.
     void onPick(Action action) { picked_ = std::move(action); }
 
+    void GotFocus(Arrival) override { readDeferred(); }
+
 protected:
     ChoiceField(ControlOwner* owner, const QString& column, const FieldOptions& options, ChoiceSource source);
 
     /// The characters needed to show the entries.
     int naturalWidth() const;
+    /// Reads the entries of a `deferred` source, unless that has been done.
+    void readDeferred();
     /// Runs a change of the entries, around which the widget is brought up to date.
     virtual void changeEntries(const Action& change) = 0;
     /// The user has moved the selection to this entry.
@@ -59,6 +67,7 @@ protected:
 
 private:
     ChoiceSource source_;
+    bool unread_;
     Choices choices_;
     Action picked_;
 };

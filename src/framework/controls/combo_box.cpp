@@ -1,6 +1,7 @@
 #include "framework/controls/combo_box.h"
 
 #include "framework/controls/choices_model.h"
+#include "framework/form/form.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -44,6 +45,8 @@ private:
 
     void showPopup() override
     {
+        // Assistive tools open the list without bringing the focus to it.
+        field_.form().dispatch([this] { field_.readDeferred(); });
         static_cast<QListView*>(view())->setUniformItemSizes(true);
         view()->installEventFilter(this);
         QComboBox::showPopup();

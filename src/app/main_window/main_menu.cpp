@@ -1,5 +1,6 @@
 #include "app/main_window/main_menu.h"
 
+#include "attention/attention.h"
 #include "calls/calls.h"
 #include "catalogs/contactstates/contactstates.h"
 #include "catalogs/geography/geography.h"
@@ -24,7 +25,7 @@ std::vector<MainMenuPad> bmenubar()
          }},
         {"Atención al &Cliente",
          {
-             {"Atn Cliente", "Id_atn_cliente"},
+             {"Atn Cliente", "Id_atn_cliente", watncliente},
              {},
              {"Cliente", "Id_cliente", wtrabajarconcliente},
              {"Llamadas", "Id_llamadas", wtrabajarconllamadas},

@@ -22,8 +22,6 @@ void Field::setEditor(QWidget* editor, int naturalWidth)
                .hint = options_.hint});
     if (!options_.label.isEmpty())
         setLabel(options_.label);
-    else if (options_.enabled)
-        editor->setToolTip(options_.name);
     setEnabled(options_.enabled);
     Refresh();
 }

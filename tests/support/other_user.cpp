@@ -19,6 +19,13 @@ void OtherUser::run(const QString& sql, const Values& parameters)
     connection_->commit();
 }
 
+void OtherUser::insertMany(const QString& table, const QString& columns, const QString& values, int count)
+{
+    run(QString("INSERT INTO [%1] (%2) WITH RECURSIVE numbers(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM "
+                "numbers WHERE n < %3) SELECT %4 FROM numbers")
+            .arg(table, columns, QString::number(count), values));
+}
+
 Value OtherUser::value(const QString& sql, const Values& parameters)
 {
     const Rows found = query(sql, parameters);

@@ -15,6 +15,8 @@ public:
 
     /// Executes and commits. After an insert with explicit keys, new keys go on from the highest.
     void run(const QString& sql, const Values& parameters = {});
+    /// Inserts rows 1 to `count`. In `values`, "n" is the row's number.
+    void insertMany(const QString& table, const QString& columns, const QString& values, int count);
     /// The first column of the first row; NULL when there is none.
     Value value(const QString& sql, const Values& parameters = {});
     /// Each row as "a|b|c", in the plain form of `Value::toText`.

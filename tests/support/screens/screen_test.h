@@ -11,12 +11,9 @@ namespace crm {
 ///     INSTANTIATE_TEST_SUITE_P(, Sectors, bothEngines(), engineName);
 class ScreenTest : public DatabaseTest {
 protected:
-    /// Inserts rows 1 to `count`. In `values`, "n" is the row's number.
     void insertMany(const QString& table, const QString& columns, const QString& values, int count)
     {
-        other.run(QString("INSERT INTO [%1] (%2) WITH RECURSIVE numbers(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM "
-                          "numbers WHERE n < %3) SELECT %4 FROM numbers")
-                      .arg(table, columns, QString::number(count), values));
+        other.insertMany(table, columns, values, count);
     }
 
     User user;

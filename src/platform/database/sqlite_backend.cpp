@@ -47,7 +47,13 @@ private:
 
 int collate(void*, int leftSize, const void* left, int rightSize, const void* right)
 {
-    return compareText(Decoded(left, leftSize).view(), Decoded(right, rightSize).view());
+    // Neighbours in a sort mostly begin alike, and whole characters that are the same decide nothing.
+    const auto* one = static_cast<const uchar*>(left);
+    const auto* other = static_cast<const uchar*>(right);
+    int same = 0;
+    for (int i = 0; i < std::min(leftSize, rightSize) && one[i] == other[i]; ++i)
+        same = one[i] < 0x80 ? i + 1 : same;
+    return compareText(Decoded(one + same, leftSize - same).view(), Decoded(other + same, rightSize - same).view());
 }
 
 void like(sqlite3_context* context, int, sqlite3_value** arguments)

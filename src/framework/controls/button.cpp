@@ -49,22 +49,10 @@ void CVLCommandButton::GotFocus(Arrival arrival)
 
 bool CVLCommandButton::KeyPress(QKeyEvent& event)
 {
-    switch (event.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        Click();
-        return true;
-    case Qt::Key_Down:
-    case Qt::Key_Right:
-        form().focus().next(Arrival::Stepping);
-        return true;
-    case Qt::Key_Up:
-    case Qt::Key_Left:
-        form().focus().previous();
-        return true;
-    default:
-        return false;
-    }
+    if (event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter)
+        return form().focus().stepByArrow(event);
+    Click();
+    return true;
 }
 
 } // namespace crm

@@ -1,6 +1,9 @@
 #include "framework/controls/choice_field.h"
 
 #include "framework/form/form.h"
+#include "framework/utilities/empty_values.h"
+#include "platform/database/local_table.h"
+#include "platform/table_file.h"
 #include "shell/messages.h"
 
 #include <algorithm>
@@ -17,7 +20,7 @@ constexpr int shortList = 500;
 Value::Type ChoiceSource::type() const
 {
     const Choices& fixed = entries.size() > 0 ? entries : after;
-    return fixed.size() > 0 ? fixed.at(0).value.type() : Value::Type::Integer;
+    return fixed.size() > 0 ? fixed.at(0).value.type() : codeType;
 }
 
 ChoiceSource withAll(ChoiceSource source)
@@ -41,6 +44,7 @@ ChoiceSource deferred(ChoiceSource source, int lastKey)
 Choices readChoices(VLForm& form, const ChoiceSource& source)
 {
     Choices choices = source.entries;
+    choices.vl_val_desc = source.vl_val_desc;
     if (!source.query.isEmpty()) {
         form.declare(source.query).forEachRow({}, [&, type = source.type()](const Values& row) {
             if (!source.lastKey || row.front().toInt() <= *source.lastKey)
@@ -63,11 +67,12 @@ ChoiceField::ChoiceField(ControlOwner* owner, const QString& column, const Field
 int ChoiceField::naturalWidth() const
 {
     constexpr int arrow = 4;
+    constexpr int code = 5;
     constexpr int usualDescription = 30;
     int longest = source_.query.isEmpty() ? 0 : usualDescription;
     for (const Choice& choice : source_.entries)
         longest = std::max(longest, static_cast<int>(choice.text.size()));
-    return longest + arrow;
+    return longest + arrow + (source_.vl_val_desc ? code : 0);
 }
 
 void ChoiceField::AddData(const Value& value, const QString& description, std::optional<int> position)
@@ -77,10 +82,39 @@ void ChoiceField::AddData(const Value& value, const QString& description, std::o
         changeEntries([&] { choices_.insert(index, {value, description}); });
 }
 
+bool ChoiceField::AddDynData(const TableChoices& from)
+{
+    const std::optional<TableFile> table = readTableFile(from.file);
+    const auto code = table ? table->indexOf(from.code) : std::nullopt;
+    const auto description = table ? table->indexOf(from.description) : std::nullopt;
+    if (!code || !description)
+        return false;
+
+    LocalTable rows;
+    rows.append(table->rows);
+    if (from.sorted)
+        rows.sort([&](const Values& row) { return row[*description]; }, false);
+    const auto add = [this](const Value& value, const Value& text) {
+        choices_.insert(choices_.size(), {value.as(type()), AnyToString(text)});
+    };
+    changeEntries([&] {
+        if (from.emptyFirst)
+            add(IEmptyValue(*table, from.code), IEmptyValue(*table, from.description));
+        for (int row = 0; row < rows.size(); ++row)
+            add(rows.at(row)[*code], rows.at(row)[*description]);
+    });
+    return true;
+}
+
 void ChoiceField::RemoveData(const Value& value)
 {
     if (const int index = choices_.indexOf(value); index >= 0)
         changeEntries([&] { choices_.remove(index); });
+}
+
+void ChoiceField::Clear()
+{
+    changeEntries([this] { choices_ = readChoices(form(), {.vl_val_desc = source_.vl_val_desc}); });
 }
 
 void ChoiceField::Reload()
@@ -93,6 +127,16 @@ void ChoiceField::readDeferred()
 {
     if (std::exchange(unread_, false))
         Reload();
+}
+
+QString ChoiceField::GetText(int position) const
+{
+    return position >= 1 && position <= choices_.size() ? choices_.at(position - 1).text : choices_.ValToText(value());
+}
+
+Value ChoiceField::GetNValue(int position) const
+{
+    return position >= 1 && position <= choices_.size() ? choices_.at(position - 1).value : 0;
 }
 
 bool ChoiceField::SetValue(const Value& value)
@@ -110,6 +154,14 @@ Value ChoiceField::SetValidValue(const Value& value, const QString& warning)
     if (isMissing && !warning.isEmpty())
         vl_errmw(warning);
     return this->value();
+}
+
+void ChoiceField::choose(int index)
+{
+    select(index);
+    Refresh();
+    if (picked_)
+        pick();
 }
 
 void ChoiceField::pick()

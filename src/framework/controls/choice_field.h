@@ -11,8 +11,10 @@ struct ChoiceSource {
     QString query; ///< Its first column is the value and its last the text.
     Choices after;
     std::optional<int> lastKey; ///< See `deferred`.
+    Value::Type codeType = Value::Type::Integer;
+    bool vl_val_desc = false; ///< Shows each entry's code before its text.
 
-    /// That of the first fixed entry's value, or else a number.
+    /// That of the first fixed entry's value, or else `codeType`.
     Value::Type type() const;
 };
 
@@ -27,6 +29,15 @@ ChoiceSource deferred(ChoiceSource source, int lastKey);
 /// Reads all the entries of a source.
 Choices readChoices(VLForm& form, const ChoiceSource& source);
 
+/// Entries that come from a table file.
+struct TableChoices {
+    QString file;
+    QString code; ///< The names of two of its columns.
+    QString description;
+    bool sorted = false; ///< By description.
+    bool emptyFirst = false;
+};
+
 /// A field whose value is the code of one of its entries.
 ///
 /// A value that no entry has shows as no selection, and stays until the user chooses.
@@ -36,9 +47,17 @@ public:
 
     /// Adds an entry at a position counted from 1, or at the end. Position 0 adds nothing.
     void AddData(const Value& value, const QString& description, std::optional<int> position = {});
+    /// Adds an entry for each row of a table. False, with no change, when the file or a column is not there.
+    [[nodiscard]] bool AddDynData(const TableChoices& from);
     void RemoveData(const Value& value);
+    void Clear();
     /// Reads the entries again.
     void Reload();
+
+    /// The description at a position counted from 1; for any other number, the text of the selected entry.
+    QString GetText(int position) const;
+    /// The value at a position counted from 1; 0 for any other number.
+    Value GetNValue(int position) const;
 
     /// Selects the entry with this value; false, with no change, when there is none.
     bool SetValue(const Value& value);
@@ -64,6 +83,8 @@ protected:
     void select(int index) { InteractiveChange(choices_.at(index).value); }
     /// The user has chosen the selected entry outright.
     void pick();
+    /// The user has chosen an entry of a control that shows them all. That is a pick only where `onPick` asks for it.
+    void choose(int index);
 
 private:
     ChoiceSource source_;

@@ -18,7 +18,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override
     {
         const bool isText = role == Qt::DisplayRole || role == Qt::EditRole;
-        return isText && index.isValid() ? choices_.at(index.row()).text : QVariant();
+        return isText && index.isValid() ? choices_.ListText(index.row()) : QVariant();
     }
 
     void change(const std::function<void()>& changeOfChoices)

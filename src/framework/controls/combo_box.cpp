@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListView>
 #include <QScopedValueRollback>
 
@@ -22,7 +23,27 @@ public:
         connect(this, &QComboBox::activated, this, &DropDown::chosen);
     }
 
+    /// A key that leads to no entry is undone.
+    void SearchData()
+    {
+        const QString typed = currentText();
+        const int found = typed.isEmpty() ? currentIndex() : findText(typed, Qt::MatchStartsWith);
+        const int kept = lineEdit()->cursorPosition() - (found < 0 ? 1 : 0);
+        if (found >= 0) {
+            setCurrentIndex(found);
+            field_.select(found);
+        }
+        setEditText(itemText(currentIndex()));
+        selectFrom(kept);
+    }
+
 private:
+    void selectFrom(int position)
+    {
+        const int length = static_cast<int>(currentText().size());
+        lineEdit()->setSelection(length, std::clamp(position, 0, length) - length);
+    }
+
     void chosen(int index)
     {
         field_.select(index);
@@ -33,7 +54,11 @@ private:
     void keyPressEvent(QKeyEvent* event) override
     {
         const QScopedValueRollback steering(steering_, true);
-        QComboBox::keyPressEvent(event);
+        // Deleting the completion would only bring it back.
+        if (isEditable() && event->key() == Qt::Key_Backspace)
+            selectFrom(lineEdit()->cursorPosition() - 1);
+        else
+            QComboBox::keyPressEvent(event);
     }
 
     void wheelEvent(QWheelEvent* event) override
@@ -93,6 +118,21 @@ CVlComboBox::CVlComboBox(ControlOwner* owner, const FieldOptions& options, Choic
 CVlComboBox::~CVlComboBox()
 {
     delete widget(); // Before the entries that it shows.
+}
+
+void CVlComboBox::vlincrementalsearch()
+{
+    dropDown_->setEditable(true);
+    dropDown_->setInsertPolicy(QComboBox::NoInsert);
+    dropDown_->setCompleter(nullptr);
+    dropDown_->setFocusPolicy(Qt::TabFocus);
+    QObject::connect(dropDown_->lineEdit(), &QLineEdit::textEdited, dropDown_, &DropDown::SearchData);
+}
+
+void CVlComboBox::GotFocus(Arrival)
+{
+    if (dropDown_->isEditable())
+        dropDown_->lineEdit()->selectAll();
 }
 
 void CVlComboBox::Refresh()

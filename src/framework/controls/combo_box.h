@@ -12,6 +12,10 @@ public:
     CVlComboBox(ControlOwner* owner, const FieldOptions& options, ChoiceSource source);
     ~CVlComboBox() override;
 
+    /// Lets the user type into the box, which completes the text to the first entry that begins with it.
+    void vlincrementalsearch();
+
+    void GotFocus(Arrival arrival) override;
     void GetSelected() override;
 
 private:

@@ -1,63 +1,38 @@
 #include "framework/controls/edit_box.h"
 
+#include "framework/controls/lines_edit.h"
 #include "framework/form/form.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QPlainTextEdit>
 
 namespace crm {
 
-namespace {
-
-bool isEnter(const QKeyEvent& event)
+CVLEditBox::CVLEditBox(ControlOwner* owner, const QString& column, const FieldOptions& options)
+    : CVLEditBox(owner, column, options, new LinesEdit({.length = options.length}))
 {
-    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
 
-} // namespace
-
-CVLEditBox::CVLEditBox(ControlOwner* owner, const QString& column, const FieldOptions& options, int lines)
-    : Field(owner, Value::Type::Text, column, options), edit_(new QPlainTextEdit)
+CVLEditBox::CVLEditBox(ControlOwner* owner, const QString& column, const FieldOptions& options, LinesEdit* edit)
+    : Field(owner, Value::Type::Text, column, options), edit_(edit)
 {
     constexpr int characters = 50;
-    edit_->setFixedHeight(edit_->fontMetrics().lineSpacing() * lines + 14);
-    edit_->setContextMenuPolicy(Qt::PreventContextMenu);
-    edit_->setAcceptDrops(false);
-    QObject::connect(edit_, &QPlainTextEdit::textChanged, edit_, [this] { textChanged(); });
+    edit_->edited = [this](const QString& typed) {
+        InteractiveChange(typed);
+        vl_field_saved = false;
+    };
     setEditor(edit_, characters);
 }
 
 void CVLEditBox::Refresh()
 {
-    const QSignalBlocker fromCode(edit_);
-    edit_->setPlainText(text());
-    shown_ = edit_->toPlainText();
-}
-
-void CVLEditBox::textChanged()
-{
-    // What exceeds the length is dropped from what was just put in. A longer stored text can only shrink.
-    const qsizetype most = std::max<qsizetype>(options().length, shown_.size());
-    if (const qsizetype excess = edit_->toPlainText().size() - most; excess > 0 && options().length > 0) {
-        const QSignalBlocker fromCode(edit_);
-        QTextCursor cursor = edit_->textCursor();
-        cursor.setPosition(std::max(0, cursor.position() - static_cast<int>(excess)), QTextCursor::KeepAnchor);
-        cursor.removeSelectedText();
-    }
-    if (std::exchange(shown_, edit_->toPlainText()) == edit_->toPlainText())
-        return;
-    InteractiveChange(shown_);
-    vl_field_saved = false;
+    edit_->showText(text());
 }
 
 bool CVLEditBox::KeyPress(QKeyEvent& event)
 {
-    if (!isEnter(event))
-        return false;
-    edit_->insertPlainText("\n");
-    return true;
+    return edit_->breakLineOn(event);
 }
 
 void CVLEditBox::GetSelected()
@@ -86,7 +61,8 @@ void CVLEditBox::DelSelected()
 }
 
 WrappedTextField::WrappedTextField(ControlOwner* owner, const QString& column, const FieldOptions& options)
-    : CVLEditBox(owner, column, options, 3)
+    : CVLEditBox(owner, column, options,
+                 new LinesEdit({.length = options.length, .lines = 3, .takesLineBreaks = false}))
 {
 }
 
@@ -98,22 +74,10 @@ void WrappedTextField::GotFocus(Arrival arrival)
 
 bool WrappedTextField::KeyPress(QKeyEvent& event)
 {
-    if (isEnter(event))
+    const bool isEnter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    if (isEnter)
         form().focus().next(Arrival::Forward);
-    return isEnter(event);
-}
-
-/// A pasted line break becomes a blank.
-void WrappedTextField::textChanged()
-{
-    while (edit_->blockCount() > 1) {
-        const QSignalBlocker fromCode(edit_);
-        QTextCursor lineEnd(edit_->document());
-        lineEnd.movePosition(QTextCursor::EndOfBlock);
-        lineEnd.deleteChar();
-        lineEnd.insertText(" ");
-    }
-    CVLEditBox::textChanged();
+    return isEnter;
 }
 
 } // namespace crm

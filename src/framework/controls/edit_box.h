@@ -2,14 +2,14 @@
 
 #include "framework/controls/field.h"
 
-class QPlainTextEdit;
-
 namespace crm {
+
+class LinesEdit;
 
 /// A text of several lines. Enter starts a new line; Tab leaves the box.
 class CVLEditBox : public Field {
 public:
-    CVLEditBox(ControlOwner* owner, const QString& column, const FieldOptions& options, int lines = 5);
+    CVLEditBox(ControlOwner* owner, const QString& column, const FieldOptions& options);
 
     void GetSelected() override;
     void CutSelected() override;
@@ -19,14 +19,12 @@ public:
     bool KeyPress(QKeyEvent& event) override;
 
 protected:
-    virtual void textChanged();
-
-    QPlainTextEdit* edit_;
+    CVLEditBox(ControlOwner* owner, const QString& column, const FieldOptions& options, LinesEdit* edit);
 
 private:
     void Refresh() override;
 
-    QString shown_;
+    LinesEdit* edit_;
 };
 
 /// A text too long for one line, wrapped so that all of it is in sight. It holds no line breaks: as in a text box, the
@@ -37,9 +35,6 @@ public:
 
     void GotFocus(Arrival arrival) override;
     bool KeyPress(QKeyEvent& event) override;
-
-private:
-    void textChanged() override;
 };
 
 } // namespace crm

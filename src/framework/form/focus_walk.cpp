@@ -2,6 +2,7 @@
 
 #include "framework/form/form.h"
 
+#include <QKeyEvent>
 #include <QWidget>
 
 #include <algorithm>
@@ -21,6 +22,12 @@ bool isTabStop(const Control* control)
 }
 
 } // namespace
+
+int arrowStep(const QKeyEvent& event)
+{
+    const int key = event.key();
+    return key == Qt::Key_Down || key == Qt::Key_Right ? 1 : key == Qt::Key_Up || key == Qt::Key_Left ? -1 : 0;
+}
 
 void FocusWalk::add(Control& control)
 {
@@ -131,6 +138,16 @@ void FocusWalk::previous()
             return;
         }
     }
+}
+
+bool FocusWalk::stepByArrow(const QKeyEvent& event)
+{
+    const int step = arrowStep(event);
+    if (step > 0)
+        next(Arrival::Stepping);
+    else if (step < 0)
+        previous();
+    return step != 0;
 }
 
 bool FocusWalk::ValidObj2(const Control& target)

@@ -6,6 +6,9 @@
 
 namespace crm {
 
+/// 1 for the arrow keys that lead on, -1 for those that lead back, 0 for any other key.
+int arrowStep(const QKeyEvent& event);
+
 /// Decides where a screen's focus goes; Qt follows.
 ///
 /// Before a control gets the focus, every control between the last validated one and it is validated in order, and
@@ -26,6 +29,8 @@ public:
     Control* firstActive() const;
     void next(Arrival arrival);
     void previous();
+    /// To the next or the previous control; false when the key is no arrow.
+    bool stepByArrow(const QKeyEvent& event);
     /// From a button back to the control that had the focus before it.
     void RestoreFocus();
     /// Tells the current control that the user is done with it; false when it does not let go.

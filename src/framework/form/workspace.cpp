@@ -65,6 +65,12 @@ void Workspace::showFormToolbar(bool shown)
     vl_frmtbar->setVisible(shown);
 }
 
+void Workspace::keepPad(QMenu& pad)
+{
+    keptPad_ = &pad;
+    frame_->menuBar()->addMenu(&pad);
+}
+
 // Opening and closing
 
 bool Workspace::bringForward(const std::type_info& type)
@@ -169,6 +175,8 @@ void Workspace::presentActive()
 
     frame_->bringForward(form->window());
     form->vlmenubar.Render(*frame_->menuBar());
+    if (auto* pad = qobject_cast<QMenu*>(keptPad_))
+        keepPad(*pad);
     showFormToolbar(form->options_.formToolbar);
     form->Activate();
     form->focus().settle();

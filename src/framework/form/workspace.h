@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 class QEventLoop;
+class QMenu;
 
 namespace crm {
 
@@ -24,7 +25,10 @@ public:
     ApplicationFrame& frame() const { return *frame_; }
     VLToolBar& vltb() const { return *vltb_; }
     void showFormToolbar(bool shown);
+    /// Keeps a pad in the menu bar, after those of whichever screen is active, until it is deleted.
+    void keepPad(QMenu& pad);
 
+    int screenCount() const { return static_cast<int>(open_.size()); }
     VLForm* active() const { return open_.empty() ? nullptr : open_.back().form; }
     /// Activates the modeless screen that has waited longest.
     void activateNext();
@@ -60,6 +64,7 @@ private:
     std::unique_ptr<ApplicationFrame> frame_;
     VLFrmToolBar* vl_frmtbar;
     VLToolBar* vltb_;
+    QPointer<QObject> keptPad_;
     std::vector<OpenScreen> open_; ///< In order of activation: the last is the active one.
     std::vector<std::unique_ptr<VLForm>> released_;
     int runningHandlers_ = 0;

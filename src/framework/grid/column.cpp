@@ -6,8 +6,13 @@
 namespace crm {
 
 Column::Column(CVlSubFile& grid, Value::Type type, QString expression, ColumnOptions options)
-    : Attribute(type), grid_(grid), expression_(std::move(expression)), options_(std::move(options)),
-      mask_(type, options_.length), index_(grid.addColumn(*this))
+    : Column(grid, Mask(type, options.length), std::move(expression), options)
+{
+}
+
+Column::Column(CVlSubFile& grid, Mask mask, QString expression, ColumnOptions options)
+    : Attribute(mask.type()), grid_(grid), expression_(std::move(expression)), options_(std::move(options)),
+      mask_(std::move(mask)), index_(grid.addColumn(*this))
 {
 }
 

@@ -39,10 +39,15 @@ public:
     virtual bool isRightAligned() const { return mask_.isNumeric(); }
     /// The editor of the current row's cell. It hands each change to `InteractiveChange`.
     virtual QWidget* createEditor(QWidget* parent);
+    /// A key in that editor, before the grid sees it. True consumes it.
+    virtual bool KeyPress(QWidget& /*editor*/, QKeyEvent&) { return false; }
+    /// The mark that a cell shows, if it shows one.
+    virtual std::optional<Qt::CheckState> tick(const Value&) const { return {}; }
 
 protected:
     /// `expression` is what the query selects for it; with none, the grid's load event sets it.
     Column(CVlSubFile& grid, Value::Type type, QString expression, ColumnOptions options);
+    Column(CVlSubFile& grid, Mask mask, QString expression, ColumnOptions options);
 
     void InteractiveChange(const Value& value);
 

@@ -42,6 +42,7 @@ CVlSubFile::CVlSubFile(ControlOwner* owner, GridOptions options)
     QObject::connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, view_,
                      [this](int section) { form().dispatch([&] { headerClicked(section); }); });
     setWidget(view_, options_.name.isEmpty() ? form().window().windowTitle() : options_.name, {});
+    becomeVlsubf();
 }
 
 CVlSubFile::~CVlSubFile()
@@ -75,6 +76,13 @@ void CVlSubFile::setAttribute(int index, const Value& value)
         table_.at(view_->currentRow())[index] = value;
         view_->rowsChanged();
     }
+}
+
+void CVlSubFile::replaceCurrentRow(Values row)
+{
+    table_.at(view_->currentRow()) = std::move(row);
+    view_->rowsChanged();
+    LoadVar();
 }
 
 // Loading
@@ -278,6 +286,7 @@ bool CVlSubFile::mayMoveTo(int row, int column)
 
 void CVlSubFile::GotFocus(Arrival)
 {
+    becomeVlsubf();
     form().gridUsed();
 }
 
@@ -288,6 +297,10 @@ bool CVlSubFile::LostFocus()
 
 bool CVlSubFile::KeyPress(QKeyEvent& event)
 {
+    if (QWidget* editor = view_->cellEditor()) {
+        if (view_->columns()[view_->currentColumn()].column->KeyPress(*editor, event))
+            return true;
+    }
     const bool isEnter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
     const bool isTab = event.keyCombination() == QKeyCombination(Qt::Key_Tab);
     if ((isEnter || isTab) && moveToNextEditableCell())

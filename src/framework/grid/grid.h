@@ -8,6 +8,8 @@
 namespace crm {
 
 class GridView;
+struct SheetExport;
+struct TableFile;
 
 struct GridOptions {
     QString statement; ///< The query's name.
@@ -48,6 +50,9 @@ public:
     void DoFirst();
     void DoLast();
 
+    /// Writes the rows loaded so far into a spreadsheet file, without showing it, and returns the file's full path.
+    QString ToExcel(SheetExport target) const;
+
     int rowCount() const { return table_.size(); }
     const LocalTable& table() const { return table_; }
     const std::vector<Column*>& columns() const { return columns_; }
@@ -58,9 +63,16 @@ public:
     bool MouseDown(QWidget& target, QMouseEvent& event) override;
 
 protected:
+    static GridOptions loadingAll(GridOptions options)
+    {
+        options.loadAll = true;
+        return options;
+    }
+
     GridView& view() const { return *view_; }
     /// Validates the current row's shown columns before this one. After a refusal the current cell is the refused one.
     bool GridValidObj(int column);
+    void replaceCurrentRow(Values row);
 
     /// The query has given its last row.
     virtual void AppendRow() {}
@@ -79,6 +91,10 @@ private:
     int addColumn(Column& column);
     void setAttribute(int index, const Value& value);
     void LoadVar();
+
+    /// Makes this the grid that an export takes when it names no table.
+    void becomeVlsubf() const;
+    TableFile exportedTable() const;
 
     void openQuery();
     /// Adds up to this many rows, and no more after one for which `isLast` holds.

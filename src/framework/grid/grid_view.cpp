@@ -29,6 +29,10 @@ public:
         const auto [column, index] = view_.columns_[cell.column()];
         if (role == Qt::DisplayRole)
             return column->display(view_.table_.at(cell.row())[index]);
+        if (role == Qt::CheckStateRole) {
+            const auto tick = column->tick(view_.table_.at(cell.row())[index]);
+            return tick ? QVariant(int{*tick}) : QVariant();
+        }
         return role == Qt::TextAlignmentRole ? alignmentOf(*column) : QVariant();
     }
 
@@ -67,6 +71,14 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& cell) const override
     {
         return view_.columns_[cell.column()].column->createEditor(parent);
+    }
+    /// An editor that is taller than its row stays in sight.
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& cell, const QModelIndex&) const override
+    {
+        editor->setGeometry(cell.rect);
+        if (editor->height() > cell.rect.height())
+            editor->move(editor->x(),
+                         std::max(0, std::min(editor->y(), view_.viewport()->height() - editor->height())));
     }
     void setEditorData(QWidget*, const QModelIndex&) const override {}
     void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}

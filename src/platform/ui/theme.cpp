@@ -127,6 +127,9 @@ public:
             drawGroup(*painter, option->rect);
         else if (element == PE_Frame && widget && widget->inherits("QAbstractScrollArea"))
             drawBox(*painter, *option, Qt::transparent);
+        else if (element == PE_FrameFocusRect && widget &&
+                 (widget->inherits("QCheckBox") || widget->inherits("QRadioButton")))
+            painter->fillRect(option->rect.adjusted(0, option->rect.height() - 2, 0, 0), accent); // Under the caption.
         else if (element != PE_FrameFocusRect || !widget || !widget->inherits("QPushButton"))
             QProxyStyle::drawPrimitive(element, option, painter, widget);
     }

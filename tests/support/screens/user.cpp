@@ -83,11 +83,13 @@ User::Theme::Theme()
     std::call_once(once, applyTheme);
 }
 
-User::User()
+User::User() : User(showMainWindow) {}
+
+User::User(Action mainProgram)
 {
     workspace_.frame().resize(1280, 770);
     act([this] { workspace_.frame().show(); });
-    open(showMainWindow);
+    open(std::move(mainProgram));
 }
 
 User::~User()

@@ -18,6 +18,8 @@ class User {
 public:
     /// Starts with the main window open.
     User();
+    /// Starts with this program in place of the main window.
+    explicit User(Action mainProgram);
     ~User();
 
     // Acting
@@ -77,6 +79,14 @@ public:
     QWidget& widget(const QString& name) const;
     QTableView& grid() const;
     void screenshot(const QString& path) const;
+
+    /// Opens the modeless screen of this class and gives it.
+    template <class Screen>
+    Screen& show()
+    {
+        open(showScreen<Screen>);
+        return dynamic_cast<Screen&>(*workspace_.active());
+    }
 
 private:
     /// Applies the program's theme before its first window is made.

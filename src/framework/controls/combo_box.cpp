@@ -129,8 +129,9 @@ void CVlComboBox::vlincrementalsearch()
     QObject::connect(dropDown_->lineEdit(), &QLineEdit::textEdited, dropDown_, &DropDown::SearchData);
 }
 
-void CVlComboBox::GotFocus(Arrival)
+void CVlComboBox::GotFocus(Arrival arrival)
 {
+    ChoiceField::GotFocus(arrival);
     if (dropDown_->isEditable())
         dropDown_->lineEdit()->selectAll();
 }

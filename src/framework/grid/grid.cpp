@@ -147,11 +147,10 @@ bool CVlSubFile::LoadRec()
         parameters_.reset();
         if (result != DbResult::Done)
             return false;
-        attributes_ = query_->takeRow();
-        for (const Column* column : columns_) {
-            if (column->expression_.isEmpty())
-                attributes_.emplace(attributes_.begin() + column->index_);
-        }
+        attributes_.resize(columns_.size());
+        auto cell = query_->row().begin();
+        for (const Column* column : columns_)
+            attributes_[column->index_] = column->expression_.isEmpty() ? Value() : *cell++;
     } while (loadEvent_ && !loadEvent_());
     return true;
 }

@@ -4,7 +4,6 @@
 
 #include <QHash>
 
-#include <span>
 #include <unordered_set>
 
 namespace crm {
@@ -25,11 +24,8 @@ struct RowHash {
     }
 };
 
-/// So many of a block's last rows are kept, by which to find the reader's place in the next.
-constexpr size_t landmarks = firstBlock;
-
 /// How many rows of `fresh` lie behind a reader who has been given `given`.
-size_t alreadyPassed(std::span<const Values> given, const Rows& fresh)
+size_t alreadyPassed(const Rows& given, const Rows& fresh)
 {
     std::unordered_multiset<Values, RowHash> wanted(given.begin(), given.end());
     size_t passed = 0;
@@ -61,19 +57,12 @@ bool Cursor::next(Connection& connection)
     return true;
 }
 
-Values Cursor::takeRow()
-{
-    if (!complete_ && next_ + landmarks > rows_.size())
-        return row();
-    return std::move(rows_[next_ - 1]);
-}
-
 void Cursor::readBlock(Connection& connection)
 {
     Rows fresh = connection.run(query_);
     complete_ = query_.limit == 0 || std::ssize(fresh) < query_.limit;
     query_.limit = query_.limit == firstBlock ? secondBlock : 0;
-    next_ = alreadyPassed(std::span(rows_).last(std::min(landmarks, rows_.size())), fresh);
+    next_ = alreadyPassed(rows_, fresh);
     rows_ = std::move(fresh);
 }
 

@@ -271,9 +271,10 @@ QLayout* arrangeAsList(ControlOwner& owner)
 
     auto* whole = spaced<QGridLayout>(margin - 2);
     whole->setContentsMargins(margin, margin, margin, margin);
-    whole->addLayout(filterBand(withRole(controls, Field)), 0, 0, 1, 2);
     whole->addLayout(areas, 1, 0);
-    whole->addLayout(buttonColumn(owner), 1, 1);
+    if (!withRole(controls, Button).empty())
+        whole->addLayout(buttonColumn(owner), 1, 1);
+    whole->addLayout(filterBand(withRole(controls, Field)), 0, 0, 1, whole->columnCount());
     whole->addLayout(below, 2, 0);
     whole->setRowStretch(1, 1);
     whole->setColumnStretch(0, 1);

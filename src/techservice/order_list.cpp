@@ -26,6 +26,7 @@ public:
         // An order needs a call, so only the calls desk makes one.
         addButton({.caption = "Agregar", .picture = "Agregar.bmp"},
                   [] { vl_msgw("Los servicios se agregan desde Llamadas, con Procesar Llamada"); });
+        grid.beforeReload([] { vl_msgw(""); });
         addRecordButtons(
             std::bind_front(&CW68::openOrder, this), a52sertecn,
             {.insert = {}, .keepList = {"Visualizar"}, .insertsFromMenu = false, .updateBeforeRemove = true});
@@ -43,18 +44,18 @@ private:
 
     CVlSubFile grid{this, orders};
     NumberColumn a52sertecn{grid, "T1.[SerTecNro]", {.header = " Número "}};
-    TextColumn a216llacli{grid, "T4.[LlaCliNom]", {.header = " Cliente ", .width = 140}};
+    TextColumn a216llacli{grid, "T4.[LlaCliNom]", {.header = " Cliente ", .width = 170}};
     DateColumn a32llafech{grid, "T4.[LlaFecha]", {.header = " Fec Repor "}};
     TextColumn a33llahora{grid, "T4.[LlaHora]", {.header = " Hora Repor "}};
-    TextColumn a37tecnom{grid, "T2.[PerNom]", {.header = "  Tecnico ", .width = 100}};
-    TextColumn a218sertec{grid, "T1.[SerTecDesTarea]", {.header = " Descripcion Tarea ", .width = 140}};
+    TextColumn a37tecnom{grid, "T2.[PerNom]", {.header = "  Tecnico ", .width = 140}};
+    TextColumn a218sertec{grid, "T1.[SerTecDesTarea]", {.header = " Descripcion Tarea ", .width = 180}};
     CodedColumn a60serest{grid, "T1.[SerEst]", {.header = " Estado ", .width = 70}, orderStates};
     TextColumn a220serhor{grid, "T1.[SerHorPrev]", {.header = " Hora Prevista "}};
     DateColumn a219servfe{grid, "T1.[ServFecPrev]", {.header = " Fecha Prevista "}};
-    TextColumn a270sevdsc{grid, "T3.[ServTDscp]", {.header = " Serv Realizado "}};
-    DateColumn a62serfecr{grid, "T1.[SerFecReal]", {.header = " Fec Realiza ", .width = 16}};
-    TextColumn a96serhorr{grid, "T1.[SerHorReal]", {.header = " Hora Realiza ", .width = 13}};
-    TextColumn a64sercon{grid, "T1.[SerCon]", {.header = " Conclusion ", .width = 18}};
+    TextColumn a270sevdsc{grid, "T3.[ServTDscp]", {.header = " Serv Realizado ", .width = 140}};
+    DateColumn a62serfecr{grid, "T1.[SerFecReal]", {.header = " Fec Realiza "}};
+    TextColumn a96serhorr{grid, "T1.[SerHorReal]", {.header = " Hora Realiza "}};
+    TextColumn a64sercon{grid, "T1.[SerCon]", {.header = " Conclusion "}};
     TextColumn a63sersug{grid, "T1.[SerSug]", {.header = " Sugerencia ", .width = 100}};
     AmountColumn a221sertec{grid, "T1.[SerTecCosto]", {.header = " Costo "}};
     NumberColumn a293sercuo{grid, "T1.[SerCuot]", {.header = " Cuotas "}};

@@ -12,6 +12,15 @@ namespace {
 
 const ChoiceSource currencies{{{"1", "Gs."}, {"2", "U$"}}};
 
+/// The call that the screen was opened for. It is what gets written, whatever call the stored order names.
+class GivenCall final : public Field {
+public:
+    GivenCall(ControlOwner* owner, int call) : Field(owner, Value::Type::Integer, "LlaId", {.initial = call}) {}
+
+    void showStored(const Value&) override {}
+    bool isCompared() const override { return false; }
+};
+
 /// Keeps one technical-service order, under the data of the call that it belongs to.
 class CT7 final : public Transaction {
 public:
@@ -89,7 +98,7 @@ private:
 
     void recordLoaded() override
     {
-        if (a30llaid.number() == call_.key)
+        if (a30llaid.stored == a30llaid.value())
             return;
         vl_errmw("No es posible acceder al registro");
         ReleaseAll();
@@ -102,7 +111,7 @@ private:
 
     CVLRect client{this, {"Datos del Cliente"}};
     IdentityKey a52sertecn{this, "SerTecNro", "Numero Servicio"};
-    HiddenField a30llaid{this, "LlaId", call_.key};
+    GivenCall a30llaid{this, call_.key};
     NumberField a2empid{this, {.label = "Cliente", .initial = call_.company, .enabled = false}};
     TextField a155emnom{this, {.name = "Nombre del Cliente", .enabled = false, .beside = true, .width = 42}};
     TextField a9emptel{this, {.label = "Telefono", .length = 30, .enabled = false}};

@@ -7,13 +7,16 @@ namespace crm {
 
 namespace {
 
-/// Orders count only while their call exists and is of that company.
-DbResult findOrders(ServiceCall call)
+/// Waits until no other user holds the call's orders, which count only while the call exists and is of that company.
+/// It keeps no lock, so that nobody waits for the answer to a message.
+DbResult waitForOrders(ServiceCall call)
 {
-    return Statement("P00122", "SELECT T1.[SerTecNro] FROM [SERVICIOTECNICO] T1 WITH (NOLOCK)"
-                               " INNER JOIN [LLAMADA] T2 WITH (NOLOCK) ON T2.[LlaId] = T1.[LlaId]"
-                               " WHERE T1.[LlaId] = ? AND T2.[EmpId] = ?")
-        .fetchFirst({call.key, call.company});
+    const DbResult found = Statement("P00122", "SELECT T1.[SerTecNro] FROM [SERVICIOTECNICO] T1 WITH (UPDLOCK)"
+                                               " INNER JOIN [LLAMADA] T2 WITH (NOLOCK) ON T2.[LlaId] = T1.[LlaId]"
+                                               " WHERE T1.[LlaId] = ? AND T2.[EmpId] = ?")
+                               .fetchFirst({call.key, call.company});
+    rollback();
+    return found;
 }
 
 /// The write that finishes every order of the call.
@@ -26,10 +29,12 @@ Write pcambestservtecfin(int call)
 
 bool pcargarconlusion(ServiceCall call, const Conclusion& conclusion)
 {
-    const DbResult found = findOrders(call);
+    bool cancelled = false;
+    vl_rptcw(cancelled); // The run starts here: Esc is heard once it has lasted a moment.
+    const DbResult found = waitForOrders(call);
     if (found == DbResult::NotFound)
         vl_errmw("No encuentra registro");
-    if (found != DbResult::Done)
+    if (found != DbResult::Done || vl_rptcw(cancelled))
         return false;
 
     std::vector<Write> writes{

@@ -17,7 +17,7 @@ struct Conclusion {
 };
 
 /// Writes the conclusion to every order of the call and, when the service is concluded, finishes them: all or nothing.
-/// True when the orders were finished.
+/// Esc, pressed while it waits for another user, offers to cancel. True when the orders were finished.
 bool pcargarconlusion(ServiceCall call, const Conclusion& conclusion);
 
 } // namespace crm

@@ -1,5 +1,12 @@
+#include "shell/messages.h"
 #include "support/screens/office_test.h"
-#include "techservice/techservice.h"
+#include "techservice/record_conclusion.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWindow>
+
+#include <thread>
 
 namespace crm {
 
@@ -96,6 +103,15 @@ TEST_P(Orders, AConclusionRecordedMeanwhileIsNotOverwritten)
     EXPECT_THAT(conclusions(), ElementsAre("F|Listo"));
 }
 
+TEST_P(Orders, AnUpdateKeepsTheOrderOnTheCallItWasOpenedFor)
+{
+    addOrder(1);
+    openOrder(Mode::UPD, 1);
+    other.run("UPDATE [SERVICIOTECNICO] SET [LlaId] = 9");
+    user.click("Confirmar");
+    EXPECT_THAT(other.rows("SELECT [LlaId] FROM [SERVICIOTECNICO]"), ElementsAre("1"));
+}
+
 TEST_P(Orders, TheListOpensEachOrderWithItsCallAndCompany)
 {
     addOrder(1);
@@ -105,6 +121,8 @@ TEST_P(Orders, TheListOpensEachOrderWithItsCallAndCompany)
                                          "2||||Beto||Pendiente|10:00|16/03/26|Redes|||||0,00|0"));
     user.press("Ins");
     user.click("Agregar");
+    user.press("F5");
+    EXPECT_EQ(user.status(), "");
     user.click("Conclusion");
     EXPECT_EQ(user.shown("Nombre del Cliente"), "Acme");
     user.pick("Moneda", "U$");
@@ -148,6 +166,28 @@ TEST_P(Orders, AnUnfinishedServiceIsRecordedButStaysPending)
     EXPECT_EQ(user.dismiss(), "Aun no ha Concluido el Servicio");
     EXPECT_EQ(confirmed, false);
     EXPECT_THAT(conclusions(), ElementsAre("P|Falta pieza"));
+}
+
+TEST_P(Orders, EscWhileAConclusionWaitsForAnotherUserOffersToCancelIt)
+{
+    addOrder(1);
+    for (const bool cancels : {true, false}) {
+        other.lock("SERVICIOTECNICO");
+        std::thread colleague;
+        user.open([&] {
+            QApplication::postEvent(QApplication::focusWindow(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, {}));
+            colleague = std::thread([this] {
+                std::this_thread::sleep_for(2 * cancelCheckDelay);
+                other.release();
+            });
+            confirmed = pcargarconlusion({1, 1}, {.text = "Listo", .concluded = true});
+        });
+        colleague.join();
+        other.run("UPDATE [SERVICIOTECNICO] SET [SerCuot] = 2"); // The question holds no lock.
+        EXPECT_EQ(cancels ? user.yes() : user.no(), "¿Cancela el programa? (S/N)");
+        EXPECT_EQ(confirmed, !cancels);
+        EXPECT_THAT(conclusions(), ElementsAre(cancels ? "P|" : "F|Listo"));
+    }
 }
 
 TEST_P(Orders, AConclusionThatCannotBeRecordedFinishesNothing)

@@ -6,15 +6,17 @@ namespace crm {
 
 namespace {
 
-const std::map<DocumentKind, QString> kindWords{
-    {DocumentKind::Contract, "Contratos:"},
-    {DocumentKind::Quote, "Presupuestos:"},
-    {DocumentKind::Installation, "Instalaciones:"},
-    {DocumentKind::TechnicalService, "Servicios Tecnicos:"},
+const std::map<ServiceKind, QString> kindWords{
+    {ContractService, "Contratos:"},
+    {QuoteService, "Presupuestos:"},
+    {InstallationService, "Instalaciones:"},
+    {TechnicalService, "Servicios Tecnicos:"},
 };
 
-const ChoiceSource services{
-    .entries = {{1, "Contrato"}, {2, "Presupuesto"}, {3, "Instalacion"}, {4, "Servicio Tecnico"}}};
+const ChoiceSource services{.entries = {{ContractService, "Contrato"},
+                                        {QuoteService, "Presupuesto"},
+                                        {InstallationService, "Instalacion"},
+                                        {TechnicalService, "Servicio Tecnico"}}};
 
 const GridOptions calls{
     .statement = "W01022",
@@ -26,7 +28,7 @@ const GridOptions calls{
 /// Lists one company's calls, by the kind of service that they asked for.
 class CW102 final : public WorkPanel {
 public:
-    CW102(DocumentKind kind, int company, const QString& name)
+    CW102(ServiceKind kind, int company, const QString& name)
         : WorkPanel({.object = 102, .caption = kindWords.at(kind) + " " + name.trimmed()})
     {
         av19client.set(company);
@@ -48,7 +50,7 @@ private:
 
 } // namespace
 
-void wdetalleservicios(DocumentKind kind, int company, const QString& name)
+void wdetalleservicios(ServiceKind kind, int company, const QString& name)
 {
     CW102(kind, company, name).runModal();
 }

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <QString>
+#include "calls/calls.h"
 
 namespace crm {
 
-/// The kinds of document, by the code that a call for one has in `TipServID`.
-enum class DocumentKind { Contract = 1, Quote, Installation, TechnicalService };
-
 /// Lists all the calls of a client. The kind only gives the window its caption.
-void wdetalleservicios(DocumentKind kind, int company, const QString& name);
+void wdetalleservicios(ServiceKind kind, int company, const QString& name);
 
 } // namespace crm

@@ -35,10 +35,10 @@ public:
         addRecordButtons(keepClient, a2empid,
                          {.update = "Actualizar", .display = "Desplegar", .insertsFromMenu = false});
         addEvent(insertEntry, [this] { MB_Local_Run("Actualizar"); });
-        addCallsButton("Instalaciones", DocumentKind::Installation);
-        addCallsButton("ServiciosTecnicos", DocumentKind::TechnicalService);
-        addCallsButton("Presupuestos", DocumentKind::Quote);
-        addCallsButton("Contratos", DocumentKind::Contract);
+        addCallsButton("Instalaciones", InstallationService);
+        addCallsButton("ServiciosTecnicos", TechnicalService);
+        addCallsButton("Presupuestos", QuoteService);
+        addCallsButton("Contratos", ContractService);
     }
 
 private:
@@ -60,7 +60,7 @@ private:
         reloadOnPick({&av14rubroi});
     }
 
-    void addCallsButton(const QString& caption, DocumentKind kind)
+    void addCallsButton(const QString& caption, ServiceKind kind)
     {
         addButton({.caption = caption, .place = ButtonPlace::Below},
                   [this, kind] { wdetalleservicios(kind, a2empid.number(), a155emnom.text()); });

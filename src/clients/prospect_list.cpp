@@ -38,10 +38,10 @@ private:
 
     CVlSubFile grid{this, prospects};
     NumberColumn a2empid{grid, "T1.[EmpId]", {.header = " Codigo ", .width = 61}};
-    TextColumn a155emnom{grid, "T1.[EmNom]", {.header = " Nombre ", .width = 152}};
-    TextColumn a225conres{grid, "T2.[EmNom]", {.header = " Contador Responsable ", .width = 158}};
+    TextColumn a155emnom{grid, "T1.[EmNom]", {.header = " Nombre ", .width = 220}};
+    TextColumn a225conres{grid, "T2.[EmNom]", {.header = " Contador Responsable ", .width = 190}};
     CodedColumn a144emptip{grid, "T1.[EmpTipEmp]", {.header = " Tipo ", .width = 97}, companyTypeChoices()};
-    TextColumn a80rubrods{grid, "T3.[RubroDscp]", {.header = " Rubro ", .width = 91}};
+    TextColumn a80rubrods{grid, "T3.[RubroDscp]", {.header = " Rubro ", .width = 150}};
 };
 
 } // namespace

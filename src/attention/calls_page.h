@@ -32,16 +32,16 @@ struct CW111Pg20Tb6 final : CVLTabPage {
                      .height = 434,
                      .name = "Llamadas"}};
     NumberColumn a30llaid{grid, "T1.[LlaId]", {.header = " Codigo ", .width = 41}};
-    TextColumn a216llacli{grid, "T1.[LlaCliNom]", {.header = " Cliente ", .width = 150}};
-    TextColumn a217llares{grid, "T1.[LlaResp]", {.header = " Responsable ", .width = 76}};
+    TextColumn a216llacli{grid, "T1.[LlaCliNom]", {.header = " Cliente ", .width = 170}};
+    TextColumn a217llares{grid, "T1.[LlaResp]", {.header = " Responsable ", .width = 130}};
     DateColumn a32llafech{grid, "T1.[LlaFecha]", {.header = " Fecha ", .width = 61}};
-    TextColumn a33llahora{grid, "T1.[LlaHora]", {.header = " Hora ", .width = 67}};
+    TextColumn a33llahora{grid, "T1.[LlaHora]", {.header = " Hora ", .width = 45}};
     CodedColumn a205llames{
         grid,
         "T1.[LlamEsta]",
-        {.header = " Estado ", .width = 105},
+        {.header = " Estado ", .width = 75},
         {.entries = {{PendingCall, "Abierto"}, {CallInProcess, "Pendiente"}, {FinishedCall, "Procesado"}}}};
-    TextColumn a39lladscr{grid, "T1.[LlaDscrip]", {.header = " Descripcion ", .width = 122}};
+    TextColumn a39lladscr{grid, "T1.[LlaDscrip]", {.header = " Descripcion ", .width = 230}};
     TextColumn a134servtd{grid, "T3.[ServTDscp]", {.header = " ServicioTecnico Desc ", .width = 157}};
 };
 

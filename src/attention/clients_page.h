@@ -38,9 +38,11 @@ struct CW111Pg7Tb6 final : CVLTabPage {
     const int lastSector = highest("RubroId", "RUBRO");
     const int lastCompany = highest("EmpId", "EMPRESA");
 
-    CVlComboBox av58rubro{this, {.name = "Rubro"}, deferred(withAll(sectorChoices()), lastSector)};
-    CVlComboBox av63emptip{this, {.name = "Tipo de empresa"}, withAll(companyTypeChoices())};
-    CVlComboBox av65conres{this, {.name = "Contador responsable"}, deferred(withAll(companyChoices()), lastCompany)};
+    CVlComboBox av58rubro{
+        this, {.name = "Rubro", .above = &a80rubrods}, deferred(withAll(sectorChoices()), lastSector)};
+    CVlComboBox av63emptip{this, {.name = "Tipo de empresa", .above = &a144emptip}, withAll(companyTypeChoices())};
+    CVlComboBox av65conres{
+        this, {.name = "Contador responsable", .above = &a225conres}, deferred(withAll(companyChoices()), lastCompany)};
 
     CVlSubFile grid{this,
                     {.statement = "W011120",
@@ -52,12 +54,12 @@ struct CW111Pg7Tb6 final : CVLTabPage {
                      .name = "Clientes"}};
     NumberColumn a2empid{grid, "T1.[EmpId]", {.header = " Codigo "}};
     TextColumn a155emnom{grid, "T1.[EmNom]", {.header = " Nombre ", .width = 200}};
-    TextColumn a225conres{grid, "T2.[EmNom]", {.header = " Contador Responsable ", .width = 160}};
+    TextColumn a225conres{grid, "T2.[EmNom]", {.header = " Contador Responsable ", .width = 190}};
     TextColumn a6empresp{grid, "T1.[EmpResp]", {.header = " Contacto ", .width = 140}};
     NumberColumn a79rubroid{grid, "T1.[RubroId]"};
-    TextColumn a80rubrods{grid, "T3.[RubroDscp]", {.header = " Rubro ", .width = 120}};
-    TextColumn a144emptip{grid, "T1.[EmpTipEmp]", {.header = " Tipo  "}};
-    TextColumn a11emphora{grid, "T1.[EmpHorAtn]", {.header = " Horario Atencion ", .width = 120}};
+    TextColumn a80rubrods{grid, "T3.[RubroDscp]", {.header = " Rubro ", .width = 150}};
+    TextColumn a144emptip{grid, "T1.[EmpTipEmp]", {.header = " Tipo  ", .width = 105}};
+    TextColumn a11emphora{grid, "T1.[EmpHorAtn]", {.header = " Horario Atencion "}};
 };
 
 } // namespace crm

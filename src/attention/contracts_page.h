@@ -22,7 +22,7 @@ struct CW111Pg49Tb6 final : CVLTabPage {
                      .name = "Contratos"}};
     TextColumn a155emnom{grid, "T2.[EmNom]", {.header = " Cliente ", .width = 200}};
     NumberColumn a70contnro{grid, "T1.[ContNro]", {.header = " Numero "}};
-    TextColumn a74contdsc{grid, "T1.[ContDscp]", {.header = " Descripcion ", .width = 140}};
+    TextColumn a74contdsc{grid, "T1.[ContDscp]", {.header = " Descripcion ", .width = 230}};
     DateColumn a72contfec{grid, "T1.[ContFecIni]", {.header = " Fecha Inicial "}};
     DateColumn a73contfec{grid, "T1.[ContFecFin]", {.header = " Fecha Final "}};
     AmountColumn a75contmon{grid, "T1.[ContMon]", {.header = " Monto "}};

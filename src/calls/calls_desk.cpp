@@ -95,20 +95,20 @@ private:
         requestReload();
     }
 
-    TextField av16clinom{this, {.name = "Cliente"}};
-    DateField av21fecha{this, {.name = "Fecha", .slot = -1}};
-    CVlComboBox av24llames{this, {.name = "Estado"}, withAll(filterStates)};
-    CVlComboBox av26tipser{this, {.name = "Tipo de Servicio"}, withAll(serviceTypeChoices())};
-    CVlComboBox av25usudes{this, {.name = "Departamento"}, withAll(departmentChoices())};
+    TextField av16clinom{this, {.name = "Cliente", .above = &a216llacli}};
+    DateField av21fecha{this, {.name = "Fecha", .above = &a32llafech}};
+    CVlComboBox av24llames{this, {.name = "Estado", .above = &a205llames}, withAll(filterStates)};
+    CVlComboBox av26tipser{this, {.name = "Tipo de Servicio", .above = &a266tipser}, withAll(serviceTypeChoices())};
+    CVlComboBox av25usudes{this, {.name = "Departamento", .above = &a302usudes}, withAll(departmentChoices())};
 
     CVlSubFile grid{this, calls};
-    DateColumn a32llafech{grid, "T1.[LlaFecha]", {.header = " Fecha  "}};
+    DateColumn a32llafech{grid, "T1.[LlaFecha]", {.header = " Fecha  ", .width = 75}};
     TextColumn a216llacli{grid, "T1.[LlaCliNom]", {.header = " Cliente ", .width = 180}};
     TextColumn a33llahora{grid, "T1.[LlaHora]", {.header = " Hora "}};
-    CodedColumn a205llames{grid, "T1.[LlamEsta]", {.header = " LLamada Estado "}, callStateChoices()};
+    CodedColumn a205llames{grid, "T1.[LlamEsta]", {.header = " LLamada Estado ", .width = 105}, callStateChoices()};
     TextColumn a39lladscr{grid, "T1.[LlaDscrip]", {.header = " Mensaje ", .width = 240}};
     TextColumn a266tipser{grid, "T4.[TipServDsc]", {.header = " Descripción Tipo de Servicio "}};
-    TextColumn a302usudes{grid, "T3.[DptoNom]", {.header = " Usu Des Dpto Dsc "}};
+    TextColumn a302usudes{grid, "T3.[DptoNom]", {.header = " Usu Des Dpto Dsc ", .width = 135}};
     NumberColumn a30llaid{grid, "T1.[LlaId]"};
     NumberColumn a2empid{grid, "T1.[EmpId]"};
     NumberColumn a265tipser{grid, "T1.[TipServID]"};

@@ -15,7 +15,6 @@ struct FieldOptions {
     bool enabled = true;
     bool beside = false;           ///< On the previous field's row.
     int width = 0;                 ///< In characters, when it should not follow the length.
-    int slot = 0;                  ///< In a list's band of filters, lower slots stand further left.
     const Column* above = nullptr; ///< The column over which it stands; for all of a list's filters or for none.
     QString hint;                  ///< In a form, a few words after the field.
 };

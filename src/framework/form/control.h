@@ -60,7 +60,6 @@ public:
     struct Placement {
         bool beside = false;           ///< To the right of the previous field or group instead of below it.
         int width = 0;                 ///< In characters; 0 for the widget's own width.
-        int slot = 0;                  ///< In a list's band of filters, lower slots stand further left.
         const Column* above = nullptr; ///< The column over which a list's filter stands.
         QString hint;                  ///< In a form, a few words after it.
     };

@@ -200,11 +200,10 @@ QLayout* bandAboveColumns(const Controls& filters)
     return layout;
 }
 
-QLayout* filterBand(Controls filters)
+QLayout* filterBand(const Controls& filters)
 {
     if (!filters.empty() && filters.front()->placement().above)
         return bandAboveColumns(filters);
-    std::ranges::stable_sort(filters, {}, [](const Control* each) { return each->placement().slot; });
     auto* band = spaced<QGridLayout>(2);
     band->setHorizontalSpacing(gap + 2);
     int column = 0;

@@ -5,6 +5,7 @@
 #include "shell/data/server_clock.h"
 #include "shell/dates.h"
 #include "staff/staff.h"
+#include "users/users.h"
 
 namespace crm {
 
@@ -29,8 +30,7 @@ public:
 private:
     void addStaffRules()
     {
-        mustExist(a81usuid, {.table = "USUARIO", .key = "UsuId", .caption = "Usuario"});
-        mustExist(a81usuid, {.table = "PERSONAL", .key = "Percod", .caption = "Usuario"});
+        mustExistInAll(a81usuid, userLookups());
         mustExist(
             a299usudes,
             {.table = "PERSONAL", .key = "Percod", .caption = "Usuario para", .fills = {{"DptoId", &a301usudes}}});

@@ -5,6 +5,7 @@
 #include "framework/transaction/transaction.h"
 #include "staff/staff.h"
 #include "telemarketing/telemarketing.h"
+#include "users/users.h"
 
 namespace crm {
 
@@ -32,8 +33,7 @@ public:
         companyName.fills = {{"EmNom", &a155emnom}};
         mustExist(a2empid, companyName);
         mustExist(a16prodid, productLookup());
-        mustExist(a81usuid, {.table = "USUARIO", .key = "UsuId", .caption = "Usuario"});
-        mustExist(a81usuid, {.table = "PERSONAL", .key = "Percod", .caption = "Usuario"});
+        mustExistInAll(a81usuid, userLookups());
         mustExist(a226estcod, {.table = "ESTADO", .key = "EstCod", .caption = "Estado"});
     }
 

@@ -12,7 +12,7 @@ class CT13 final : public Transaction {
 public:
     CT13() : Transaction({.object = 13, .caption = "Alarma", .table = "ALARMA", .level = 12})
     {
-        mustExist(a81usuid, {.table = "USUARIO", .key = "UsuId", .caption = "Usuario"});
+        mustExistInAll(a81usuid, userLookups());
     }
 
 private:

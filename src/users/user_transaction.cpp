@@ -51,4 +51,10 @@ void tusuario(Mode mode, int user)
     CT12().run(mode, user);
 }
 
+std::vector<Lookup> userLookups()
+{
+    return {{.table = "USUARIO", .key = "UsuId", .caption = "Usuario"},
+            {.table = "PERSONAL", .key = "Percod", .caption = "Usuario"}};
+}
+
 } // namespace crm

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/form/mode.h"
+#include "framework/transaction/lookup.h"
 
 // The staff members who use the program, and the alarms recorded for them.
 
@@ -8,6 +9,8 @@ namespace crm {
 
 void wusuarios();
 void tusuario(Mode mode, int user);
+/// The checks that a code is a user's, and that this user is still among the staff.
+std::vector<Lookup> userLookups();
 
 void walarmas();
 void talarma(Mode mode, int alarm);

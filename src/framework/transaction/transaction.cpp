@@ -47,6 +47,12 @@ void Transaction::mustExist(Field& field, Lookup lookup)
     });
 }
 
+void Transaction::mustExistInAll(Field& field, const std::vector<Lookup>& lookups)
+{
+    for (const Lookup& lookup : lookups)
+        mustExist(field, lookup);
+}
+
 void Transaction::runLookups()
 {
     for (const auto& [field, lookup] : lookups_) {

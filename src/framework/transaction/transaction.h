@@ -39,6 +39,8 @@ protected:
 
     /// A rule: the field's value must be the key of a row of another table. It also runs, silently, after each load.
     void mustExist(Field& field, Lookup lookup);
+    /// One such rule for each look-up, in their order.
+    void mustExistInAll(Field& field, const std::vector<Lookup>& lookups);
     /// Fills what the look-ups show, without a message.
     void runLookups();
     /// Refuses the delete while a row of the table refers to ours. Checks run in the order in which they were added.

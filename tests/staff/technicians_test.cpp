@@ -85,9 +85,11 @@ TEST_P(Technicians, ADisplayStaysOnTheTechnicianItWasOpenedFor)
     user.click("Desplegar");
     user.pick("Nombre", "Beto");
     EXPECT_EQ(form(), "Carla|Ventas|555-1|101");
-    user.press("Up Tab");
-    EXPECT_EQ(user.focus(), "Cerrar");
-    EXPECT_EQ(form(), "Carla|Ventas|555-1|101");
+    for (const char* keys : {"Up Tab", "Tab Up Shift+Tab"}) {
+        user.press(keys);
+        EXPECT_EQ(user.focus(), "Cerrar");
+        EXPECT_EQ(form(), "Carla|Ventas|555-1|101");
+    }
 }
 
 TEST_P(Technicians, OneWhoseStaffRowIsGoneCanBeDeletedButNotChanged)

@@ -71,7 +71,9 @@ TEST_P(Users, AnUpdateChangesThePasswordOnlyWhenOneWasTyped)
 
     user.click("Actualizar");
     user.fill("Password", "nueva");
-    user.press("Shift+Tab Tab");
+    user.menu("Acciones", "Eliminar");
+    EXPECT_EQ(user.focus(), "Nombre");
+    user.press("Tab");
     user.no();
     user.click("Confirmar");
     EXPECT_TRUE(passwordMatches("nueva", storedPassword(1)));
@@ -93,7 +95,9 @@ TEST_P(Users, APasswordChangedElsewhereIsNotOverwritten)
 TEST_P(Users, OnlyAnInsertMovesBetweenUsers)
 {
     user.menu("Utitlitarios", "Usuarios");
-    user.press("Ins Ctrl+Home F8");
+    user.press("Ins Down Ctrl+Home");
+    EXPECT_EQ(user.yes(), "¿Descarta modificaciones? (S/N)");
+    user.press("F8");
     EXPECT_EQ(form(), "Beto||");
     user.press("F7 Return");
     EXPECT_EQ(user.dismiss(), "Ya existe el registro");

@@ -201,7 +201,9 @@ void Transaction::disableEditing()
 
 bool Transaction::mayDiscardChanges()
 {
-    record_.key().vl_field_saved = true;
+    // A key typed in free mode only looks for a row.
+    if (isFree())
+        record_.key().vl_field_saved = true;
     return CanExitRec(vl_top_level, discardQuestion);
 }
 
@@ -222,7 +224,13 @@ void Transaction::browse(Record::Neighbour neighbour)
         returnToKey();
         return;
     }
-    browseToFound([&] { return mayDiscardChanges() ? record_.find(neighbour, record_.key().value()) : std::nullopt; });
+    browseToFound([&]() -> std::optional<Value> {
+        if (!mayDiscardChanges())
+            return std::nullopt;
+        if (isFree() && (neighbour == Record::Neighbour::First || neighbour == Record::Neighbour::Last))
+            record_.key().set(0); // What is left when the table is empty.
+        return record_.find(neighbour, record_.key().value());
+    });
 }
 
 void Transaction::browseToChosen(const std::function<int()>& prompt)
@@ -273,12 +281,25 @@ bool Transaction::isLastField(const Control& control) const
 bool Transaction::validate(Control& control)
 {
     if (vl_mode == Mode::DSP) {
-        record_.key().set(shownKey_);
+        keepDisplayedKey();
         return true;
     }
     if (&control == &record_.key() && (!validateKey() || isReleased()))
         return false;
     return control.ValidObj() && (!isLastField(control) || confirm());
+}
+
+/// In "DSP" a key list can still be worked, but it returns to the row on display.
+void Transaction::keepDisplayedKey()
+{
+    record_.key().set(shownKey_);
+    UpdForm();
+}
+
+void Transaction::fieldChanged(Control&)
+{
+    if (vl_mode == Mode::DSP)
+        keepDisplayedKey();
 }
 
 bool Transaction::validateKey()
@@ -411,24 +432,30 @@ void Transaction::complete()
 
 // Deleting
 
-/// A bound window deletes only when it was opened to, and has done so by now.
+/// A bound window deletes only when it was opened to, and has done so by now: it just goes to its key, if it can.
 void Transaction::DoDelete()
 {
-    if (!isFree() || !focus().leave())
+    if (!record_.key().IsActive() || vl_mode == Mode::DSP || !focus().leave())
         return;
-    const Value key = record_.key().value();
-    if (vl_mode != Mode::INS && !loadRecord(key)) {
-        vl_errmw(notFound);
-    } else if (vl_mode != Mode::INS) {
-        SaveMode(Mode::DLT);
-        const bool deleted = FormDelete();
-        SaveMode(Mode::UPD);
-        if (!deleted)
-            loadRecord(key);
-        else if (!browseTo(key.toInt()) && !loadRecord(0))
-            startRecord(0);
-    }
+    if (isFree() && vl_mode != Mode::INS)
+        deleteFreeRecord();
     focus().SetFocus();
+}
+
+void Transaction::deleteFreeRecord()
+{
+    const Value key = record_.key().value();
+    if (!loadRecord(key)) {
+        vl_errmw(notFound);
+        return;
+    }
+    SaveMode(Mode::DLT);
+    const bool deleted = FormDelete();
+    SaveMode(Mode::UPD);
+    if (!deleted)
+        loadRecord(key);
+    else if (!browseTo(key.toInt()) && !loadRecord(0))
+        startRecord(0);
 }
 
 bool Transaction::FormDelete()
@@ -441,14 +468,16 @@ bool Transaction::FormDelete()
 }
 
 /// A table that cannot be read counts as one that refers to the row.
-bool Transaction::isReferredTo() const
+bool Transaction::isReferredTo()
 {
     const auto user = std::ranges::find_if(referenceChecks_, [this](const ReferenceCheck& check) {
         return declare(check.query).fetchFirst({shownKey_}) != DbResult::NotFound;
     });
-    if (user != referenceChecks_.end())
-        vl_errmw("Eliminación no válida, hay información en " + user->caption);
-    return user != referenceChecks_.end();
+    if (user == referenceChecks_.end())
+        return false;
+    SaveMode(Mode::UPD);
+    vl_errmw("Eliminación no válida, hay información en " + user->caption);
+    return true;
 }
 
 } // namespace crm

@@ -81,6 +81,7 @@ private:
 
     void Activate() override;
     bool validate(Control& control) override;
+    void fieldChanged(Control& field) override;
     bool beforeEntering(Control& control) override;
     void beforeClosing() override { complete(); }
 
@@ -107,6 +108,7 @@ private:
     void browse(Record::Neighbour neighbour);
     void browseToFound(const std::function<std::optional<Value>()>& find);
 
+    void keepDisplayedKey();
     bool validateKey();
     bool validateFreeKey();
     bool validateNewKey();
@@ -116,8 +118,9 @@ private:
     bool write(Mode mode);
     void complete();
     void completeAndRestart();
+    void deleteFreeRecord();
     bool FormDelete();
-    bool isReferredTo() const;
+    bool isReferredTo();
 
     Options options_;
     Record record_;

@@ -10,8 +10,8 @@ TEST_P(ServiceTypes, ACallTypeIsKeptOnlyWhileACallNamesIt)
     other.run("INSERT INTO [LLAMADA] ([TipServID]) VALUES (1)");
     user.menu("Utitlitarios", "Tipos de Servicio");
     user.menu("Acciones", "Eliminar");
-    EXPECT_EQ(user.dismiss(), "Eliminación no válida, hay información en Llamada");
     EXPECT_EQ(user.mode(), "Modificar");
+    EXPECT_EQ(user.dismiss(), "Eliminación no válida, hay información en Llamada");
 
     user.press("F8");
     user.menu("Acciones", "Eliminar");

@@ -10,7 +10,7 @@ namespace {
 const ChoiceSource cities{.query = "SELECT [CiudId], [CiuDes] FROM [CIUDAD] WITH (NOLOCK) ORDER BY [CiuDes], [CiudId]"};
 
 /// The long fields share one width, so that their right edges line up.
-constexpr int wide = 36;
+constexpr int wide = 46;
 
 /// Keeps one company.
 class CT1 final : public Transaction {

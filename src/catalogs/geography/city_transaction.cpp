@@ -6,7 +6,7 @@ namespace crm {
 namespace {
 
 const ChoiceSource departments{
-    .query = "SELECT [DeparCod], [DeparDes] FROM [DEPARTATLOCALIDAD] WITH (NOLOCK) ORDER BY [DeparDes]"};
+    .query = "SELECT [DeparCod], [DeparDes] FROM [DEPARTATLOCALIDAD] WITH (NOLOCK) ORDER BY [DeparDes], [DeparCod]"};
 
 /// Keeps one city.
 class CT29 final : public Transaction {

@@ -25,7 +25,7 @@ private:
     CVlSubFile grid{
         this,
         {.statement = "W01632", .from = "[TIPOSERVICIOS] WITH (NOLOCK)", .orderBy = "[TipServID]", .height = 193}};
-    TextColumn a266tipser{grid, "[TipServDsc]", {.header = " Descripción Tipo de Servicio ", .width = 157}};
+    TextColumn a266tipser{grid, "[TipServDsc]", {.header = " Descripción Tipo de Servicio ", .width = 260}};
     NumberColumn a265tipser{grid, "[TipServID]"};
 };
 

@@ -30,6 +30,8 @@ void Control::setWidget(QWidget* widget, const QString& name, Placement placemen
 void Control::setLabel(const QString& caption)
 {
     label_ = new QLabel(caption, form().content());
+    // On Linux a screen reader gets a drop-down list's name only through its label.
+    label()->setBuddy(widget_);
 }
 
 QWidget* Control::widget() const

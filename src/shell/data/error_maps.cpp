@@ -114,4 +114,10 @@ ErrorClass classify(const Diagnostic& failure)
     return {result, result == Failed || (result == Fatal && failure.product != Product::Informix)};
 }
 
+bool isConnectionLost(const Diagnostic& failure)
+{
+    // The standard class of connection failures, and PostgreSQL's own for a session that it has ended.
+    return failure.state.startsWith("08") || failure.state.startsWith("57P");
+}
+
 } // namespace crm

@@ -16,4 +16,7 @@ struct ErrorClass {
 /// Looks a failure up in its product's map. Whatever no map lists is fatal.
 ErrorClass classify(const Diagnostic& failure);
 
+/// Whether the connection is of no further use.
+bool isConnectionLost(const Diagnostic& failure);
+
 } // namespace crm

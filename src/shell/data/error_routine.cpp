@@ -73,6 +73,17 @@ NextStep stepAfter(const ErrorClass& error, const DbCall& options)
     return error.result == DbResult::Locked ? NextStep::Repeat : NextStep::Report;
 }
 
+/// Closes a connection that the server has ended, so that the next call opens a new one. What was pending is lost.
+void dropLostConnection(const Diagnostic& failure)
+{
+    if (!isConnectionLost(failure))
+        return;
+    const bool wasPending = inTransaction() || transactionAbandoned();
+    vl_csend();
+    if (wasPending)
+        abandonTransaction();
+}
+
 DbResult tryOnce(const std::function<void()>& call, const DbCall& options)
 {
     ErrorClass error{DbResult::Done, false};
@@ -83,6 +94,7 @@ DbResult tryOnce(const std::function<void()>& call, const DbCall& options)
     } catch (const DatabaseError& failure) {
         record(failure.diagnostic());
         error = classify(failure.diagnostic());
+        dropLostConnection(failure.diagnostic());
     }
     vl_eop = stepAfter(error, options);
     if (vlcserh)

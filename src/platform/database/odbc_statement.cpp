@@ -9,6 +9,9 @@ namespace crm {
 
 namespace {
 
+/// SQL Server's drivers refuse a longer parameter of that type.
+constexpr qsizetype longestNvarchar = 4000;
+
 template <class Unit>
 QByteArray bytesOf(const Unit* units, qsizetype count)
 {
@@ -59,7 +62,8 @@ OdbcStatement::Parameter OdbcStatement::parameterFor(SQLUSMALLINT marker, const 
         return {.sqlType = SQL_DECIMAL, .size = 18, .decimals = 2, .bytes = value.toText().toLatin1()};
     case Value::Type::Text: {
         const QString text = value.toText();
-        return {SQL_C_WCHAR, SQL_WVARCHAR, sizeOf(text), 0, bytesOf(text.utf16(), text.size())};
+        const SQLSMALLINT sqlType = text.size() > longestNvarchar ? SQL_WLONGVARCHAR : SQL_WVARCHAR;
+        return {SQL_C_WCHAR, sqlType, sizeOf(text), 0, bytesOf(text.utf16(), text.size())};
     }
     case Value::Type::Date:
         return dateParameter(marker, vl_date_to_Str(value.toDate()));

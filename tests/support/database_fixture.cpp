@@ -4,9 +4,23 @@
 #include "shell/data/statement.h"
 #include "shell/settings.h"
 
+#include <QFile>
+
 namespace crm {
 
 namespace {
+
+/// Adds a line to the file that CTest names. Each is one write, so that tests can share the file.
+void logStatement(const QString& sql)
+{
+    static QSet<QString> logged;
+    if (logged.contains(sql) || qEnvironmentVariableIsEmpty("CRM_STATEMENT_LOG"))
+        return;
+    logged.insert(sql);
+    QFile log(qEnvironmentVariable("CRM_STATEMENT_LOG"));
+    EXPECT_TRUE(log.open(QIODevice::Append | QIODevice::Unbuffered));
+    log.write(sql.simplified().toUtf8() + '\n');
+}
 
 /// Notes the statements that pass over a connection.
 class WatchedConnection final : public Connection {
@@ -16,6 +30,7 @@ public:
     Rows run(const Request& request) override
     {
         log_ += translate(request.sql, {Product::SqlServer}, request.limit).sql;
+        logStatement(log_.back());
         return real_->run(request);
     }
     void commit() override { real_->commit(); }

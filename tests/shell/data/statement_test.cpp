@@ -85,8 +85,8 @@ TEST_P(Statements, ValuesMakeTheRoundTrip)
     EXPECT_EQ(
         other.value("SELECT COUNT(*) FROM CONTRATO WHERE ContFecIni = '2024-02-29' AND ContFecFin = '0001-01-01'"), 1);
 
-    write("INSERT INTO [TELEMARKETING] ([TeleComen]) VALUES (?)", {QString(3000, u'ñ')});
-    EXPECT_EQ(other.value("SELECT TeleComen FROM TELEMARKETING"), QString(3000, u'ñ'));
+    write("INSERT INTO [TELEMARKETING] ([TeleComen]) VALUES (?)", {QString(5000, u'ñ')});
+    EXPECT_EQ(other.value("SELECT TeleComen FROM TELEMARKETING"), QString(5000, u'ñ'));
 }
 
 TEST_P(Statements, AFileComesBackInAPrivateFolderThatIsRemoved)

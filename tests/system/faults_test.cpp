@@ -1,0 +1,78 @@
+#include "catalogs/geography/geography.h"
+#include "shell/data/default_connection.h"
+#include "system/contact_fixture.h"
+#include "telemarketing/telemarketing.h"
+
+namespace crm {
+namespace {
+
+using testing::HasSubstr;
+
+class LostConnection : public ContactTest {
+protected:
+    void cutTheConnection()
+    {
+        other.rows("SELECT pg_terminate_backend(pid, 60000) FROM pg_stat_activity "
+                   "WHERE datname = current_database() AND pid <> pg_backend_pid()");
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, LostConnection, testing::Values(Engine::PostgreSQL), engineName);
+
+TEST_P(LostConnection, AWriteSaysSoAndCanBeConfirmedAgain)
+{
+    user.open([] { trubro(Mode::INS, 0); });
+    user.type("Salud");
+    user.click("Confirmar");
+    user.type("Bancos");
+    cutTheConnection();
+    user.click("Confirmar");
+    EXPECT_THAT(user.dismiss().toStdString(), HasSubstr("connection"));
+    EXPECT_EQ(user.shown("Descripcion"), "Bancos");
+
+    user.click("Confirmar");
+    EXPECT_THAT(other.rows("SELECT [RubroDscp] FROM [RUBRO] ORDER BY [RubroId]"), ElementsAre("Salud", "Bancos"));
+}
+
+TEST_P(LostConnection, AReadSaysSoAndEndsTheProgram)
+{
+    user.open([] { ttelemarketing(0, Mode::INS, 1); });
+    cutTheConnection();
+    user.press("Tab");
+    EXPECT_THAT(user.dismiss().toStdString(), AllOf(HasSubstr("connection"), testing::EndsWith(" Aborting.")));
+    EXPECT_EQ(fatalStops(), 1);
+    user.dismiss(); // The field's refusal, which the program does not live to show.
+}
+
+using FullDisk = ContactTest;
+INSTANTIATE_TEST_SUITE_P(, FullDisk, testing::Values(Engine::SQLite), engineName);
+
+TEST_P(FullDisk, AWriteSaysSoAndCanBeConfirmedAgain)
+{
+    openConnection = connectTo; // SQLite's own commands do not belong among the statements for SQL Server.
+    const auto limitPages = [](int pages) {
+        vl_csc01().run({"limit", QString("PRAGMA max_page_count = %1").arg(pages)});
+        vl_csc01().commit();
+    };
+    limitPages(1); // That is, no more than it has.
+
+    // Until the room that is left in the table's own page runs out.
+    int confirmed = -1;
+    QString message = User::nothing;
+    for (; message == User::nothing && confirmed < 100; ++confirmed) {
+        user.open([] { ttelemarketing(0, Mode::INS, 1); });
+        user.fill("Comentario", QString(150, u'x'));
+        user.click("Confirmar");
+        message = user.dismiss();
+    }
+    EXPECT_THAT(message.toStdString(), HasSubstr("disk is full"));
+    EXPECT_EQ(other.value("SELECT COUNT(*) FROM [TELEMARKETING]"), confirmed);
+
+    limitPages(10'000);
+    user.click("Confirmar");
+    EXPECT_EQ(other.value("SELECT COUNT(*) FROM [TELEMARKETING]"), confirmed + 1);
+    EXPECT_EQ(uncountedContacts(), 0);
+}
+
+} // namespace
+} // namespace crm

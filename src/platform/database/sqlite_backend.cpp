@@ -81,8 +81,13 @@ public:
 
     void check(int code) const
     {
-        if (code != SQLITE_OK && code != SQLITE_DONE)
-            fail(sqlite3_extended_errcode(handle()), sqlite3_errmsg(handle()), file_);
+        if (code == SQLITE_OK || code == SQLITE_DONE)
+            return;
+        QString reason = sqlite3_errmsg(handle());
+        // SQLite's text for this one does not tell a full disk from a broken one.
+        if (code == SQLITE_IOERR)
+            reason += ": " + qt_error_string(sqlite3_system_errno(handle()));
+        fail(sqlite3_extended_errcode(handle()), reason, file_);
     }
 
     void execute(const char* sql) const { check(sqlite3_exec(handle(), sql, nullptr, nullptr, nullptr)); }

@@ -1,6 +1,13 @@
 #include "telemarketing/telemarketing.h"
 
+#include "platform/ui/application_frame.h"
+#include "shell/messages.h"
 #include "support/screens/screen_test.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QScopedValueRollback>
+#include <QWindow>
 
 #include <thread>
 
@@ -112,7 +119,7 @@ TEST_P(Telemarketing, TheHistoryIsOfTheTypedKeyAndNoContactIsAddedWithoutACompan
 {
     addContact(1, "2026-03-01", 1, 1);
     openList();
-    user.press("Return");
+    user.press("Return Return Return Return Return Return"); // "Rubro" is passed over.
     user.type("12");
     user.press("F2");
     EXPECT_EQ(user.shown("Empresa"), "12");
@@ -166,6 +173,61 @@ TEST_P(Telemarketing, CompanyFiltersHoldInBothViewsAndAllResetsTheDropDowns)
     EXPECT_EQ(user.rowCount(), 2) << "the name still filters";
     EXPECT_EQ(user.status(), "");
     EXPECT_TRUE(user.sees("Agregar"));
+}
+
+TEST_P(Telemarketing, AnEmptyViewLooksAgainWhenTheUserComesToIt)
+{
+    openList();
+    user.pick("Producto", "Caja");
+    EXPECT_THAT(user.rows(), IsEmpty());
+    addContact(1, "2026-03-01", 1, 1);
+    user.press("Tab");
+    EXPECT_EQ(user.rowCount(), 1);
+}
+
+TEST_P(Telemarketing, TheLimitCountsCompaniesAndNotTheirContacts)
+{
+    insertMany("EMPRESA", "[EmNom], [RubroId]", "'Luna', 1", 9998);
+    insertMany("TELEMARKETING", "[EmpId], [EstCod], [ProdId]", "n, 1, 1", 10000);
+    addContact(1, "2026-03-01", 1, 1);
+    openList();
+    user.pick("Estados", "Interesado");
+    EXPECT_EQ(user.rowCount(), 10000);
+
+    addContact(10001, "2026-03-01", 1, 1);
+    user.press("F5");
+    EXPECT_EQ(user.dismiss(), "Número de lineas excedió el límite de10000");
+    user.press("Ctrl+Home");
+    EXPECT_EQ(user.dismiss(), "Número de lineas excedió el límite de10000") << "passing the name filter reloads";
+    user.press("Ctrl+End");
+    EXPECT_EQ(user.currentRow(), "10000|Luna||Interesado|Caja|Farmacia");
+}
+
+TEST_P(Telemarketing, EscapeDuringALoadAsksAndCancelsThatLoadAlone)
+{
+    addContact(1, "2026-03-01", 1, 1);
+    addContact(2, "2026-03-01", 1, 1);
+    openList();
+    user.pick("Estados", "Interesado");
+    const QScopedValueRollback everyLoadIsLong(cancelCheckDelay, std::chrono::milliseconds(0));
+    const auto reloadWithEscapeWaiting = [this] {
+        user.open([] {
+            QCoreApplication::postEvent(workspace().frame().windowHandle(),
+                                        new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, {}));
+            workspace().active()->MB_Local_Run("VL_REFRESH");
+        });
+    };
+
+    reloadWithEscapeWaiting();
+    EXPECT_EQ(user.no(), "¿Cancela el programa? (S/N)");
+    EXPECT_EQ(user.rowCount(), 2);
+
+    reloadWithEscapeWaiting();
+    user.yes();
+    EXPECT_EQ(user.screen(), "Empresas");
+    EXPECT_LT(user.rowCount(), 2);
+    user.press("F5");
+    EXPECT_EQ(user.rowCount(), 2);
 }
 
 TEST_P(Telemarketing, TheContactViewHasNoCompanyButtonsAndActsOnItsOwnRow)

@@ -33,6 +33,10 @@ public:
     const ColumnOptions& options() const { return options_; }
     const Mask& mask() const { return mask_; }
 
+    bool isEditable() const { return options_.editable; }
+    /// Whether Enter stops here on its way along a row. Tab stops only where the user can type.
+    virtual bool isEnterStop() const { return true; }
+
     /// What a cell shows; nothing for NULL.
     virtual QString display(const Value& cell) const;
     virtual Value sortKey(const Value& cell) const { return cell.as(type()); }
@@ -84,6 +88,7 @@ public:
     QString display(const Value& cell) const override { return choices_.ValToText(cell.as(type())); }
     Value sortKey(const Value& cell) const override { return display(cell); }
     bool isRightAligned() const override { return false; }
+    bool isEnterStop() const override { return isEditable(); }
 
 protected:
     const Choices& choices() const { return choices_; }

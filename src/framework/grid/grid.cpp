@@ -261,7 +261,7 @@ bool CVlSubFile::GridValidObj(int column)
         if (view_->columns()[vl_lastvld1].column->passesRules())
             continue;
         int back = vl_lastvld1;
-        while (back > 0 && !view_->columns()[back].column->options().editable)
+        while (back > 0 && !view_->columns()[back].column->isEditable())
             --back;
         vl_lastvld1 = back;
         view_->goTo(view_->currentRow(), back);
@@ -283,10 +283,13 @@ bool CVlSubFile::mayMoveTo(int row, int column)
 
 // Focus, keys and mouse
 
-void CVlSubFile::GotFocus(Arrival)
+/// An empty grid looks for rows again whenever the user comes to it.
+void CVlSubFile::GotFocus(Arrival arrival)
 {
     becomeVlsubf();
     form().gridUsed();
+    if (arrival != Arrival::ByCode && rowCount() == 0)
+        VLRefreshSf();
 }
 
 bool CVlSubFile::LostFocus()
@@ -302,22 +305,22 @@ bool CVlSubFile::KeyPress(QKeyEvent& event)
     }
     const bool isEnter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
     const bool isTab = event.keyCombination() == QKeyCombination(Qt::Key_Tab);
-    if ((isEnter || isTab) && moveToNextEditableCell())
+    if ((isEnter || isTab) && moveToNextCell(isEnter ? &Column::isEnterStop : &Column::isEditable))
         return true;
     if (isEnter)
         form().rowChosen();
     return isEnter;
 }
 
-/// True when the key has been used up, also by a refusal.
-bool CVlSubFile::moveToNextEditableCell()
+/// Only where some cell can be edited. True when the key has been used up, also by a refusal.
+bool CVlSubFile::moveToNextCell(bool (Column::*isStop)() const)
 {
     const auto& shown = view_->columns();
-    const auto isEditable = [](const GridView::ShownColumn& each) { return each.column->options().editable; };
-    if (view_->currentRow() < 0 || std::ranges::none_of(shown, isEditable))
+    if (view_->currentRow() < 0 || std::ranges::none_of(columns_, &Column::isEditable))
         return false;
 
-    const auto next = std::find_if(shown.begin() + view_->currentColumn() + 1, shown.end(), isEditable);
+    const auto next = std::ranges::find_if(shown.begin() + view_->currentColumn() + 1, shown.end(), isStop,
+                                           &GridView::ShownColumn::column);
     const int column = static_cast<int>(next - shown.begin());
     if (!mayMoveTo(view_->currentRow(), column))
         return true;
@@ -349,8 +352,6 @@ bool CVlSubFile::cellPressed(const QMouseEvent& event)
     const Column* column = seen.isValid() ? view_->columns()[seen.column()].column : nullptr;
     if (!form().focus().enter(*this, Arrival::ByMouse))
         return true;
-    if (rowCount() == 0)
-        VLRefreshSf();
 
     const QModelIndex cell = view_->indexAt(place);
     if (!cell.isValid() || !column)
@@ -361,7 +362,7 @@ bool CVlSubFile::cellPressed(const QMouseEvent& event)
     view_->goTo(cell.row(), cell.column());
     if (isLeft && column->clicked_)
         runOnPressedRow("CLICK", column->clicked_);
-    else if (column->options().editable && (wasCurrent || !isLeft))
+    else if (column->isEditable() && (wasCurrent || !isLeft))
         view_->edit(cell);
     return true;
 }

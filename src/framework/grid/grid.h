@@ -103,7 +103,7 @@ private:
     void LoadGridRows();
 
     bool mayMoveTo(int row, int column);
-    bool moveToNextEditableCell();
+    bool moveToNextCell(bool (Column::*isStop)() const);
     void headerClicked(int section);
     bool cellPressed(const QMouseEvent& event);
     void runOnPressedRow(const QString& event, const Action& action);

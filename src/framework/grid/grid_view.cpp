@@ -48,7 +48,7 @@ public:
 
     Qt::ItemFlags flags(const QModelIndex& cell) const override
     {
-        const bool editable = cell.isValid() && view_.columns_[cell.column()].column->options().editable;
+        const bool editable = cell.isValid() && view_.columns_[cell.column()].column->isEditable();
         return QAbstractTableModel::flags(cell).setFlag(Qt::ItemIsEditable, editable);
     }
 

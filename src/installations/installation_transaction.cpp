@@ -23,10 +23,30 @@ public:
         a66insfech.require("Intorduzca Fecha Instalacion");
         a67destipr.require("Intorduzca Descripcion");
         a69inscntt.require("Introduzca Cantidad");
+        addCommand("Back", [this] { stepBack(); });
+        bindKey(Qt::SHIFT | Qt::Key_Backtab, "Back");
     }
 
 private:
     void DoSelect() override { browseToChosen(wvl0070); }
+    /// "Eliminar" deletes nothing here: it only goes to the number.
+    void DoDelete() override { readAgain(); }
+
+    /// The way back from the first field leads over the number.
+    void stepBack()
+    {
+        if (focus().current() == focus().firstActive())
+            readAgain();
+        focus().previous();
+    }
+
+    void readAgain()
+    {
+        if (mode() != Mode::UPD || !focus().leave())
+            return;
+        focus().restart();
+        focus().SetFocus();
+    }
 
     CVLRect work{this, {}};
     CVlComboBox a16prodid{this, "ProdId", {.label = "Producto"}, productChoices()};

@@ -74,6 +74,22 @@ TEST_P(Installations, TheInstallationShownIsTheOneWritten)
                 ElementsAre("Satélite", "Wifi", "Cobre y fibra"));
 }
 
+TEST_P(Installations, GoingToTheNumberReadsTheInstallationAgain)
+{
+    user.open([] { tinstalacion(Mode::UPD, 3); });
+    user.fill("Descripcion Red", "Radio");
+    user.menu("Acciones", "Eliminar");
+    EXPECT_EQ(user.no(), "¿Descarta modificaciones? (S/N)");
+    EXPECT_EQ(onScreen(), "3 Radio");
+    EXPECT_EQ(user.focus(), "Cliente");
+
+    user.fill("Descripcion Red", "Cable");
+    user.press("Shift+Tab Shift+Tab Shift+Tab Shift+Tab");
+    EXPECT_EQ(user.yes(), "¿Descarta modificaciones? (S/N)");
+    EXPECT_EQ(onScreen(), "3 Wifi");
+    EXPECT_EQ(user.focus(), "Buscar");
+}
+
 TEST_P(Installations, ADisplayMovesToOthersButAnInsertStaysNew)
 {
     user.open([] { tinstalacion(Mode::DSP, 3); });

@@ -38,8 +38,8 @@ private:
     void searchCompany();
 
     std::optional<int> desde_;
+    CVLRect heading_{this, {}};
     IdentityKey key_;
-    CVLRect companyGroup_{this, {}};
     NumberField a2empid;
     TextField a155emnom{this, {.name = "Nombre", .length = 50, .enabled = false, .beside = true, .width = 40}};
     std::optional<TaxNumber> taxNumber_;

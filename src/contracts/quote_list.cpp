@@ -43,12 +43,12 @@ private:
 
     CVlSubFile grid{this, quotes};
     NumberColumn a102prenro{grid, "T1.[PreNro]", {.header = " Número ", .width = 58}};
-    TextColumn a155emnom{grid, "T2.[EmNom]", {.header = " Cliente ", .width = 160}};
+    TextColumn a155emnom{grid, "T2.[EmNom]", {.header = " Cliente ", .width = 220}};
     DateColumn a46prevenc{grid, "T1.[PreVenc]", {.header = " Vencimiento ", .width = 74}};
     NumberColumn a127presca{grid, "T1.[PresCant]", {.header = " Cantidad ", .width = 55}};
     NumberColumn a278presmo{grid, "T1.[PresMont]"};
     AmountColumn a49pretota{grid, {}, {.header = " Total ", .width = 107}};
-    NumberColumn a277prescu{grid, "T1.[PresCuota]", {.header = " Cuotas ", .width = 100}};
+    NumberColumn a277prescu{grid, "T1.[PresCuota]", {.header = " Cuotas ", .width = 55}};
     CodedColumn a51presest{grid, "T1.[PresEst]", {.header = " Estado ", .width = 118}, states};
     TextColumn a21prodnom{grid, "T3.[ProdNom]", {.header = " Producto ", .width = 257}};
 };

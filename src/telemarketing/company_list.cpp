@@ -139,11 +139,11 @@ private:
 
     CVlSubFile companyGrid{this, companies};
     NumberColumn a2empid{companyGrid, "E.[EmpId]", {.header = " Cod Empresa ", .width = 73}};
-    TextColumn a155emnom{companyGrid, "E.[EmNom]", {.header = " Nombre ", .width = 184}};
-    TextColumn a9emptel{companyGrid, "E.[EmpTel]", {.header = " Telefono ", .width = 115}};
-    TextColumn a6empresp{companyGrid, "E.[EmpResp]", {.header = " Contacto ", .width = 129}};
+    TextColumn a155emnom{companyGrid, "E.[EmNom]", {.header = " Nombre ", .width = 210}};
+    TextColumn a9emptel{companyGrid, "E.[EmpTel]", {.header = " Telefono ", .width = 145}};
+    TextColumn a6empresp{companyGrid, "E.[EmpResp]", {.header = " Contacto ", .width = 155}};
     CodedColumn a79rubroid{companyGrid, "E.[RubroId]", {.header = " Rubro ", .width = 147}, sectorChoices()};
-    TextColumn a11emphora{companyGrid, "E.[EmpHorAtn]", {.header = " Horario Aten ", .width = 65}};
+    TextColumn a11emphora{companyGrid, "E.[EmpHorAtn]", {.header = " Horario Aten ", .width = 100}};
     NumberColumn a143emptel{companyGrid, "E.[EmpTelSN]", {.header = " Cant Llamadas ", .width = 83}};
     NumberColumn av11empid{companyGrid, "E.[EmpId]", editable(" Empresa Id ", 61)};
     TextColumn av5empnom{companyGrid, "E.[EmNom]", editable(" Nombre ", 257)};

@@ -38,8 +38,8 @@ private:
     CodedColumn av10prodid{grid, "[ProdId]", {.header = " Producto ", .width = 140}, productChoices()};
     DateColumn av9telefec{grid, "[TeleFecha]", {.header = " Fecha ", .width = 60}};
     CodedColumn av12usuid{grid, "[UsuId]", {.header = " Usuario ", .width = 130}, staffChoices()};
-    CodedColumn av15teleest{grid, "[EstCod]", {.header = " Estado  ", .width = 130}, contactStateChoices()};
-    TextColumn av14telecom{grid, "[TeleComen]", {.header = " Comentario ", .width = 330}};
+    CodedColumn av15teleest{grid, "[EstCod]", {.header = " Estado  ", .width = 160}, contactStateChoices()};
+    TextColumn av14telecom{grid, "[TeleComen]", {.header = " Comentario ", .width = 420}};
 };
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "shell/messages.h"
 
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QTimer>
 
@@ -34,7 +35,7 @@ Workspace::Workspace()
       vl_frmtbar(new VLFrmToolBar(std::bind_front(&Workspace::EH0, this))), vltb_(new VLToolBar)
 {
     current = this;
-    frame_->setWindowIcon(picture("crm_talvenor"));
+    QGuiApplication::setWindowIcon(picture("crm_talvenor"));
     frame_->dockAtTop(vl_frmtbar);
     frame_->dockAtBottom(vltb_);
     frame_->closeRequested = [this] { dispatch([this] { VLDestroyAll(); }); };

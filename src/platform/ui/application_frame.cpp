@@ -82,7 +82,6 @@ void ApplicationFrame::dock(QWidget* bar, int position)
 void ApplicationFrame::addWindow(ScreenWindow& window, bool centred)
 {
     area_->addSubWindow(&window, window.windowFlags());
-    window.setWindowIcon(windowIcon());
     const QRect room = area_->viewport()->rect();
     if (window.kind() == ScreenWindow::Kind::Backdrop) {
         backdrop_ = &window;

@@ -1,5 +1,7 @@
 #include "platform/ui/theme.h"
 
+#include "platform/ui/lazy_icon.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QPainter>
@@ -81,10 +83,21 @@ public:
 
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
     {
-        if (icon == SP_MessageBoxWarning)
+        switch (icon) {
+        case SP_MessageBoxWarning:
             return messageSign("!", QColor(0xdd, 0x8a, 0x12));
-        return icon == SP_MessageBoxQuestion ? messageSign("?", accent)
-                                             : QProxyStyle::standardIcon(icon, option, widget);
+        case SP_MessageBoxQuestion:
+            return messageSign("?", accent);
+        // Every bar and window asks for these and seldom shows them. Reading one loads all of Qt's image formats.
+        case SP_ToolBarHorizontalExtensionButton:
+        case SP_TitleBarMinButton:
+        case SP_TitleBarMaxButton:
+        case SP_TitleBarNormalButton:
+        case SP_TitleBarCloseButton:
+            return lazyIcon([this, icon] { return baseStyle()->standardIcon(icon); });
+        default:
+            return QProxyStyle::standardIcon(icon, option, widget);
+        }
     }
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override

@@ -147,10 +147,11 @@ bool CVlSubFile::LoadRec()
         parameters_.reset();
         if (result != DbResult::Done)
             return false;
-        attributes_.resize(columns_.size());
-        auto cell = query_->row().begin();
-        for (const Column* column : columns_)
-            attributes_[column->index_] = column->expression_.isEmpty() ? Value() : *cell++;
+        attributes_ = query_->takeRow();
+        for (const Column* column : columns_) {
+            if (column->expression_.isEmpty())
+                attributes_.emplace(attributes_.begin() + column->index_);
+        }
     } while (loadEvent_ && !loadEvent_());
     return true;
 }

@@ -57,6 +57,13 @@ bool Cursor::next(Connection& connection)
     return true;
 }
 
+Values Cursor::takeRow()
+{
+    if (complete_)
+        return std::move(rows_[next_ - 1]);
+    return row(); // The next block is matched against every row of this one.
+}
+
 void Cursor::readBlock(Connection& connection)
 {
     Rows fresh = connection.run(query_);

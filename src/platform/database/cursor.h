@@ -18,6 +18,8 @@ public:
     /// Moves to the next row, at first to the first; false at the end. After a failure it can be called again.
     bool next(Connection& connection);
     const Values& row() const { return rows_[next_ - 1]; }
+    /// The row, where possible without copying it; `row` is of no use until the next.
+    Values takeRow();
 
 private:
     void readBlock(Connection& connection);

@@ -33,7 +33,7 @@ int LocalTable::positionOf(int record) const
 void LocalTable::append(std::vector<Values> rows)
 {
     const int firstRecord = size();
-    std::ranges::move(rows, std::back_inserter(rows_));
+    rows_.insert(rows_.end(), std::move_iterator(rows.begin()), std::move_iterator(rows.end()));
     orderFrom(firstRecord);
 }
 

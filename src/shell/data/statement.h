@@ -22,6 +22,8 @@ public:
     /// Typed as the engine says: text without trailing blanks, `Money`, `QDate`, `StoredFile`, or NULL.
     /// Empty when there is no row.
     const Values& row() const;
+    /// Hands the row over for good, which spares a long list a copy of each.
+    Values takeRow() { return cursor_ ? cursor_->takeRow() : Values(); }
     void close();
 
     /// Runs a write, which stays pending until `commit`.

@@ -40,7 +40,10 @@ public:
     {
         while (model_.rowCount() < number && model_.canFetchMore())
             model_.fetchMore();
+        view_.doItemsLayout(); // Or it scrolls no further than the rows that it had before.
         view_.setCurrentIndex(model_.index(number - 1, 0));
+        if (!view_.viewport()->rect().intersects(view_.visualRect(view_.currentIndex())))
+            qFatal("Row %d is not in sight", number);
     }
 
 private:

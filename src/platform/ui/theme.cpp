@@ -61,6 +61,16 @@ QIcon messageSign(const QString& mark, const QColor& colour)
     return sign;
 }
 
+/// Fusion caches what it draws under the identity of the palette, of which each widget has its own copy. With the
+/// application's in place of an equal copy, a screen finds its headers and arrows there and adds no more.
+void sharePalette(const QStyleOption& option)
+{
+    QPalette shared = QApplication::palette();
+    shared.setCurrentColorGroup(option.palette.currentColorGroup());
+    if (option.palette == shared)
+        const_cast<QStyleOption&>(option).palette = shared;
+}
+
 /// Fusion, flat, with a strong focus mark and a menu bar that Alt reaches.
 class Style final : public QProxyStyle {
 public:
@@ -131,6 +141,7 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
     {
+        sharePalette(*option);
         const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
         if (element == PE_PanelLineEdit && frame && frame->lineWidth > 0)
             drawBox(*painter, *option, option->palette.base().color());
@@ -150,6 +161,7 @@ public:
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override
     {
+        sharePalette(*option);
         if (element == CE_ToolBar)
             return;
         painter->save();
@@ -162,6 +174,7 @@ public:
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override
     {
+        sharePalette(*option);
         if (const auto* group = qstyleoption_cast<const QStyleOptionGroupBox*>(option))
             return drawTitledGroup(*group, *painter, widget);
         if (control != CC_ComboBox)

@@ -55,6 +55,21 @@ QStringList digitGroups(const QString& text)
     return text.split(separator);
 }
 
+/// A date may outgrow its mask by a century: whoever types 2026 does not mean the year 20.
+bool hasCentury(const QString& text)
+{
+    static const QRegularExpression date(R"(^\d\d/\d\d/(19|20)\d\d?$)");
+    return date.match(text).hasMatch();
+}
+
+/// The century goes where the two digits alone mean the same year.
+QString withoutImpliedCentury(QString date)
+{
+    constexpr int yearStart = 6;
+    const int year = date.mid(yearStart).toInt();
+    return hasCentury(date) && fullYear(year % 100) == year ? date.remove(yearStart, 2) : date;
+}
+
 bool isDeletion(const QString& before, const Mask::Entry& after)
 {
     return after.text.size() < before.size() && before.startsWith(after.text.left(after.cursor)) &&
@@ -161,6 +176,8 @@ bool Mask::fits(const QString& text) const
     }
     if (pattern_.isEmpty())
         return text.size() <= length_;
+    if (type_ == Date && hasCentury(text))
+        return true;
 
     const QStringList groups = digitGroups(text);
     const QStringList room = digitGroups(pattern_);
@@ -170,22 +187,21 @@ bool Mask::fits(const QString& text) const
 }
 
 /// The digits with the pattern's separators between them. A separator typed early completes its group with a zero.
-QString Mask::alongPattern(QString text) const
+QString Mask::alongPattern(const QString& text) const
 {
-    static const QRegularExpression centuryOfYear(R"(^(\d\d?\D\d\d?\D)(19|20)(?=\d\d\s*$))");
-    if (dateWidth_ == 8)
-        text.replace(centuryOfYear, "\\1");
     QString result;
-    for (const QChar character : std::as_const(text)) {
+    for (const QChar character : text) {
+        if (result.size() >= pattern_.size() && !(type_ == Date && hasCentury(result + character)))
+            break;
         const bool inGroup = !result.isEmpty() && isDigit(result.back());
         if (!isDigit(character) && inGroup && result.size() + 1 < pattern_.size() && pattern_[result.size()] == u'9')
             result.insert(result.size() - 1, u'0');
         if (inGroup && result.size() < pattern_.size() && pattern_[result.size()] != u'9')
             result += pattern_[result.size()];
-        if (isDigit(character) && result.size() < pattern_.size())
+        if (isDigit(character))
             result += character;
     }
-    return result;
+    return type_ == Date ? withoutImpliedCentury(result) : result;
 }
 
 Mask::Entry Mask::conform(const QString& before, Entry after) const
@@ -196,8 +212,13 @@ Mask::Entry Mask::conform(const QString& before, Entry after) const
     QString head = after.text.left(after.cursor);
     const QString tail = after.text.mid(after.cursor);
     head.replace(u'\n', u' ').removeIf([this](QChar character) { return !takes(character); });
-    if (!pattern_.isEmpty() && tail.isEmpty())
+    if (!pattern_.isEmpty() && tail.isEmpty()) {
         head = alongPattern(head);
+    } else if (!pattern_.isEmpty() && before.size() == pattern_.size() && head.size() + tail.size() > before.size()) {
+        // A full date has no room for more, so it is typed over.
+        head = alongPattern(head);
+        return {head + before.mid(head.size()), static_cast<int>(head.size())};
+    }
 
     // What was there already is never cut, even where it is more than the mask takes.
     while (!fits(head + tail) && !before.startsWith(head))

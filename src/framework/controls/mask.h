@@ -38,7 +38,7 @@ public:
 
 private:
     bool takes(QChar character) const;
-    QString alongPattern(QString text) const;
+    QString alongPattern(const QString& text) const;
     std::optional<Value> parsePattern(const QString& text) const;
 
     Value::Type type_;

@@ -54,6 +54,8 @@ TEST_F(Fields, WhatIsTypedOrPastedObeysTheMask)
         {"Monto", "12.5", "12,50"},
         {"Monto", "123456789", "1.234.567,00"},
         {"Fecha", "150326", "15/03/26"},
+        {"Fecha", "15/03/2026", "15/03/26"},
+        {"Fecha", "1503267", "15/03/26"},
         {"Fecha", "1/3/99", "01/03/99"},
         {"Momento", "1503261405", "15/03/26 14:05"},
     };
@@ -69,10 +71,19 @@ TEST_F(Fields, WhatIsTypedOrPastedObeysTheMask)
     }
     EXPECT_EQ(boxes.date.date(), QDate(1999, 3, 1));
 
-    QGuiApplication::clipboard()->setText("15/03/2026");
-    user.click("Fecha");
-    user.press("Ctrl+V");
-    EXPECT_EQ(boxes.date.date(), QDate(2026, 3, 15));
+    user.fill("Fecha", "15032045");
+    user.press("Tab");
+    EXPECT_EQ(boxes.date.date(), QDate(2045, 3, 15));
+}
+
+TEST_F(Fields, AFullDateIsTypedOver)
+{
+    user.fill("Fecha", "271225");
+    user.press("Home");
+    user.type("1/04");
+    EXPECT_EQ(user.shown("Fecha"), "01/04/25");
+    user.type("19");
+    EXPECT_EQ(boxes.date.date(), QDate(2019, 4, 1));
 }
 
 TEST_F(Fields, AnImpossibleDateKeepsTheFocus)

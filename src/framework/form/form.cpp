@@ -51,7 +51,7 @@ VLForm::~VLForm() = default;
 
 QWidget* VLForm::content() const
 {
-    return window_->widget();
+    return window_->content();
 }
 
 QLayout* VLForm::arrange()

@@ -79,10 +79,7 @@ bool Workspace::bringForward(const std::type_info& type)
     const auto found = std::ranges::find_if(open_, [&](const OpenScreen& each) { return typeid(*each.form) == type; });
     if (found == open_.end())
         return false;
-    VLForm& form = *found->form;
-    if (form.window().isMinimized())
-        form.window().showNormal();
-    activate(form);
+    restore(*found->form);
     return true;
 }
 
@@ -111,6 +108,11 @@ void Workspace::open(OpenScreen screen)
     form.content()->setLayout(form.arrange());
     open_.push_back(std::move(screen));
     frame_->addWindow(form.window(), form.options_.centred);
+    QObject::connect(&form.window(), &ScreenWindow::windowStateChanged, frame_.get(),
+                     [this, &form](Qt::WindowStates before, Qt::WindowStates now) {
+                         if ((now & ~before).testFlag(Qt::WindowMinimized))
+                             form.dispatch([&] { setAside(form); });
+                     });
     presentActive();
     if (form.InitLevels(form.vl_top_level))
         form.start();
@@ -157,10 +159,25 @@ void Workspace::activate(VLForm& form)
     presentActive();
 }
 
+void Workspace::restore(VLForm& form)
+{
+    if (form.window().isMinimized())
+        form.window().showNormal();
+    activate(form);
+}
+
 void Workspace::activateNext()
 {
     if (!open_.back().loop)
-        activate(*open_.front().form);
+        restore(*open_.front().form);
+}
+
+void Workspace::setAside(VLForm& form)
+{
+    if (&form != active() || open_.back().loop)
+        return;
+    std::rotate(open_.begin(), open_.end() - 1, open_.end());
+    presentActive();
 }
 
 void Workspace::presentActive()
@@ -213,7 +230,11 @@ void Workspace::EH0(const QString& eventId)
 bool Workspace::keyPressed(QKeyEvent& event)
 {
     bool consumed = true;
-    if (VLForm* form = active())
+    VLForm* form = active();
+    // No key acts on what the user cannot see.
+    if (form && form->window().isMinimized())
+        dispatch([&] { restore(*form); });
+    else if (form)
         dispatch([&] { consumed = form->KeyPress(event); });
     return consumed;
 }

@@ -57,6 +57,10 @@ private:
 
     void open(OpenScreen screen);
     void activate(VLForm& form);
+    /// Activates a screen, also when it is minimised, so that the user sees it.
+    void restore(VLForm& form);
+    /// The user has minimised this screen, which gives way to the next unless it is modal.
+    void setAside(VLForm& form);
     void presentActive();
     bool keyPressed(QKeyEvent& event);
     bool mousePressed(ScreenWindow& window, QWidget& target, QMouseEvent& event);

@@ -3,6 +3,7 @@
 #include "framework/grid/grid.h"
 #include "framework/grid/grid_view.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
 
@@ -15,7 +16,8 @@ void ColumnBand::add(QWidget& filter, const Column& column)
 
     const auto* view = static_cast<const GridView*>(column.grid().widget());
     const auto shown = std::ranges::find(view->columns(), &column, &GridView::ShownColumn::column);
-    const auto follow = [this, &filter, view, section = static_cast<int>(shown - view->columns().begin())] {
+    const int section = static_cast<int>(shown - view->columns().begin());
+    const auto follow = [this, &filter, view, section] {
         constexpr int gap = 4;
         filter.setGeometry(view->frameWidth() + view->columnViewportPosition(section), 0,
                            view->columnWidth(section) - gap, height());
@@ -23,6 +25,10 @@ void ColumnBand::add(QWidget& filter, const Column& column)
     connect(view->horizontalHeader(), &QHeaderView::sectionResized, &filter, follow);
     connect(view->horizontalHeader(), &QHeaderView::geometriesChanged, &filter, follow);
     connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, &filter, follow);
+    connect(qApp, &QApplication::focusChanged, &filter, [this, &filter, view, section](QWidget*, QWidget* focused) {
+        if (focused == &filter && !rect().contains(filter.geometry()))
+            view->horizontalScrollBar()->setValue(view->horizontalHeader()->sectionPosition(section));
+    });
 }
 
 } // namespace crm

@@ -163,6 +163,9 @@ void CVlSubFile::LoadSf(int rows, const std::function<bool()>& isLast)
     bool overLimit = false;
     {
         const QScopedValueRollback loading(loading_, true);
+        if (rows == allRows)
+            view_->setCursor(Qt::WaitCursor);
+        const auto restorePointer = qScopeGuard([this] { view_->unsetCursor(); });
         std::vector<Values> loaded;
         for (bool done = false; !done && std::ssize(loaded) < rows;) {
             const bool hasRow = LoadRec();

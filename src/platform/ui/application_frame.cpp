@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace crm {
@@ -87,7 +88,12 @@ void ApplicationFrame::addWindow(ScreenWindow& window, bool centred)
         backdrop_ = &window;
         window.setGeometry(room);
     } else {
-        QRect place({}, window.sizeHint().boundedTo(room.size()));
+        QSize wanted = window.sizeHint();
+        if (window.minimumSizeHint().expandedTo(room.size()) != room.size()) {
+            window.scrollContent();
+            wanted += QSize(1, 1) * style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        }
+        QRect place({}, wanted.boundedTo(room.size()));
         if (centred)
             place.moveCenter(room.center());
         window.setGeometry(place);
@@ -99,8 +105,6 @@ void ApplicationFrame::removeWindow(ScreenWindow& window)
 {
     if (backdrop_ == &window)
         backdrop_ = nullptr;
-    if (window.isMaximized())
-        window.showNormal(); // Gives the menu bar's corners and the frame's title back.
     window.hide();
     area_->removeSubWindow(&window);
 }

@@ -18,6 +18,9 @@ public:
     ScreenWindow(const QString& title, Kind kind);
 
     Kind kind() const { return kind_; }
+    QWidget* content() const { return content_; }
+    /// Gives the content scroll bars, for a screen that is larger than the frame.
+    void scrollContent();
 
     std::function<void()> closeRequested;
 
@@ -25,6 +28,7 @@ private:
     void closeEvent(QCloseEvent* event) override;
 
     Kind kind_;
+    QWidget* content_;
 };
 
 } // namespace crm

@@ -85,6 +85,7 @@ public:
         case SH_DialogButtonBox_ButtonsHaveIcons:
             return false;
         case SH_MenuBar_AltKeyNavigation:
+        case SH_Workspace_FillSpaceOnMaximize: // In the menu bar, a window's buttons would work under a modal screen.
             return true;
         default:
             return QProxyStyle::styleHint(hint, option, widget, result);
@@ -164,6 +165,9 @@ public:
         sharePalette(*option);
         if (element == CE_ToolBar)
             return;
+        if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+            element == CE_MenuItem && item && item->menuItemType == QStyleOptionMenuItem::Separator)
+            return painter->fillRect(item->rect.x(), item->rect.center().y(), item->rect.width(), 1, outline);
         painter->save();
         if (element == CE_TabBarTab && (option->state & State_Selected))
             embolden(*painter);
@@ -177,6 +181,8 @@ public:
         sharePalette(*option);
         if (const auto* group = qstyleoption_cast<const QStyleOptionGroupBox*>(option))
             return drawTitledGroup(*group, *painter, widget);
+        if (control == CC_ScrollBar)
+            return drawScrollBar(*option, *painter, widget);
         if (control != CC_ComboBox)
             return QProxyStyle::drawComplexControl(control, option, painter, widget);
         drawBox(*painter, *option, option->palette.base().color());
@@ -199,6 +205,23 @@ private:
         painter.save();
         embolden(painter);
         QProxyStyle::drawComplexControl(CC_GroupBox, &group, &painter, widget);
+        painter.restore();
+    }
+
+    /// Fusion's own handle is lighter than its groove, and hard to tell from it.
+    void drawScrollBar(const QStyleOptionComplex& bar, QPainter& painter, const QWidget* widget) const
+    {
+        QProxyStyle::drawComplexControl(CC_ScrollBar, &bar, &painter, widget);
+        const QRect groove = subControlRect(CC_ScrollBar, &bar, SC_ScrollBarGroove, widget);
+        const QRect handle = subControlRect(CC_ScrollBar, &bar, SC_ScrollBarSlider, widget);
+        painter.fillRect(groove, surface);
+        if (handle == groove)
+            return;
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(outline.darker(bar.activeSubControls & SC_ScrollBarSlider ? 130 : 100));
+        painter.drawRoundedRect(handle.adjusted(3, 3, -3, -3), 4, 4);
         painter.restore();
     }
 

@@ -5,6 +5,7 @@
 #include "platform/ui/screen_window.h"
 #include "support/screens/screen_test.h"
 
+#include <QMenuBar>
 #include <QTabBar>
 
 namespace crm {
@@ -157,6 +158,39 @@ TEST_F(Form, AnExceptionBecomesAMessage)
     user.menu("Prueba", "Falla");
     EXPECT_TRUE(user.dismiss().contains("Se rompió"));
     EXPECT_EQ(user.screen(), "Nivel 1");
+}
+
+TEST(Windows, AMinimisedScreenGivesWayAndTakesNoKeyUnseen)
+{
+    User user;
+    ScreenWindow& window = openPaged(user).window();
+    window.showMinimized();
+    EXPECT_EQ(user.screen(), "Menu Principal");
+    user.press("Ctrl+Tab");
+    EXPECT_FALSE(window.isMinimized());
+    EXPECT_EQ(user.focus(), "Antes");
+
+    user.open([] { TwoLevels().runModal(); });
+    workspace().active()->window().showMinimized();
+    user.press("Esc");
+    user.type("a");
+    EXPECT_EQ(user.shown("Cabecera"), "a");
+}
+
+TEST(Windows, AMaximisedScreenPutsNoButtonsInTheMenuBarWhereAModalOneCouldNotBlockThem)
+{
+    User user;
+    openPaged(user).window().showMaximized();
+    EXPECT_EQ(workspace().frame().menuBar()->cornerWidget(), nullptr);
+}
+
+TEST(Windows, AScreenLargerThanTheFrameScrollsToTheFocus)
+{
+    User user;
+    user.open([] { workspace().frame().resize(400, 200); });
+    openPaged(user).b1.set("b");
+    user.press("Shift+Tab");
+    EXPECT_FALSE(user.widget("Después").visibleRegion().isEmpty());
 }
 
 TEST(Levels, ALeavingRuleKeepsTheUserInItsLevelAndTheScreenOpen)

@@ -32,7 +32,7 @@ INSERT INTO PERSONAL (Percod, PerNom, PerTel, DptoId) VALUES
 
 INSERT INTO TECNICOS (TecId, TecInter) VALUES (4, '104'), (5, '105');
 
-INSERT INTO USUARIO (UsuId, UsuRecAlarm) VALUES (1, 'S'), (2, 'S'), (3, 'N'), (6, 'S');
+INSERT INTO USUARIO (UsuId, UsuRecAlarm) VALUES (1, 'S'), (2, 'S'), (3, 'N'), (4, 'N'), (6, 'S');
 
 INSERT INTO ALARMA (AlarmFec, UsuId) VALUES (date('now', '+7 days'), 2), (date('now', '+20 days'), 6);
 

@@ -124,10 +124,10 @@ void paintBuiltInBackground(QPainter& painter, const QRect& area)
     painter.fillRect(area, wash);
 
     QFont font = painter.font();
-    font.setPixelSize(30);
+    font.setPixelSize(17);
     painter.setFont(font);
     painter.setPen(QColor(0x9aabc2));
-    painter.drawText(area.adjusted(0, 0, -40, -32), Qt::AlignRight | Qt::AlignBottom, vl_mnu_tit);
+    painter.drawText(area.adjusted(0, 0, -14, -6), Qt::AlignRight | Qt::AlignBottom, vl_mnu_tit);
 }
 
 } // namespace

@@ -19,7 +19,7 @@ void ColumnBand::add(QWidget& filter, const Column& column)
     const int section = static_cast<int>(shown - view->columns().begin());
     const auto follow = [this, &filter, view, section] {
         constexpr int gap = 4;
-        filter.setGeometry(view->frameWidth() + view->columnViewportPosition(section), 0,
+        filter.setGeometry(view->viewport()->x() + view->columnViewportPosition(section), 0,
                            view->columnWidth(section) - gap, height());
     };
     connect(view->horizontalHeader(), &QHeaderView::sectionResized, &filter, follow);

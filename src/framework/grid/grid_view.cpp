@@ -107,21 +107,35 @@ GridView::GridView(LocalTable& table, int height) : table_(table), model_(new Mo
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setLineWidth(2);
 
-    verticalHeader()->hide();
-    verticalHeader()->setMinimumSectionSize(0);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 7);
-    horizontalHeader()->setFont(font());
-    horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    // A click on a header sorts; it must not also move to the column's first cell.
-    disconnect(horizontalHeader(), SIGNAL(sectionPressed(int)), this, nullptr);
-    disconnect(horizontalHeader(), SIGNAL(sectionEntered(int)), this, nullptr);
+    setUpHeaders();
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { scrolled(); });
+}
 
+void GridView::setUpHeaders()
+{
+    setCornerButtonEnabled(false);
+    for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+        header->setFont(font());
+        header->setHighlightSections(false);
+        // A press on a header must not move to another cell behind the validation's back.
+        disconnect(header, SIGNAL(sectionPressed(int)), this, nullptr);
+        disconnect(header, SIGNAL(sectionEntered(int)), this, nullptr);
+        disconnect(header, SIGNAL(sectionHandleDoubleClicked(int)), this, SLOT(resizeRowToContents(int)));
+    }
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int width) {
         if (!sharingOut_)
             widths_[section] = width;
     });
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { scrolled(); });
+
+    // The rows' header is a bare strip. Dragging a row's edge in it sets the height of all.
+    constexpr int stripWidth = 9;
+    verticalHeader()->setFixedWidth(stripWidth);
+    verticalHeader()->setMinimumSectionSize(fontMetrics().height());
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 7);
+    connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int, int, int height) {
+        verticalHeader()->setDefaultSectionSize(height);
+        scrolled();
+    });
 }
 
 void GridView::addColumn(ShownColumn column)
@@ -222,7 +236,7 @@ void GridView::currentChanged(const QModelIndex& current, const QModelIndex& pre
 
 QSize GridView::sizeHint() const
 {
-    const int trimmings = verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+    const int trimmings = verticalHeader()->width() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
     return {std::accumulate(widths_.begin(), widths_.end(), trimmings), height_};
 }
 

@@ -58,6 +58,7 @@ private:
     void mouseMoveEvent(QMouseEvent*) override {}
     void keyboardSearch(const QString&) override {}
     void resizeEvent(QResizeEvent* event) override;
+    void setUpHeaders();
     void shareOutSpareWidth();
 
     LocalTable& table_;

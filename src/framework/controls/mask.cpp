@@ -204,11 +204,15 @@ QString Mask::alongPattern(const QString& text) const
     return type_ == Date ? withoutImpliedCentury(result) : result;
 }
 
-Mask::Entry Mask::conform(const QString& before, Entry after) const
+Mask::Entry Mask::conform(const QString& before, const Entry& after) const
 {
-    if (isDeletion(before, after))
-        return after;
+    const Entry entry = isDeletion(before, after) ? after : trimInsertion(before, after);
+    // Taking the comma out of an amount must not make it larger than can be typed.
+    return type_ == Amount && fits(before) && !fits(entry.text) ? Entry{before, entry.cursor} : entry;
+}
 
+Mask::Entry Mask::trimInsertion(const QString& before, const Entry& after) const
+{
     QString head = after.text.left(after.cursor);
     const QString tail = after.text.mid(after.cursor);
     head.replace(u'\n', u' ').removeIf([this](QChar character) { return !takes(character); });
@@ -221,7 +225,8 @@ Mask::Entry Mask::conform(const QString& before, Entry after) const
     }
 
     // What was there already is never cut, even where it is more than the mask takes.
-    while (!fits(head + tail) && !before.startsWith(head))
+    const QString headBefore = before.left(std::max<qsizetype>(0, before.size() - tail.size()));
+    while (!fits(head + tail) && !headBefore.startsWith(head))
         head.chop(1);
     return {head + tail, static_cast<int>(head.size())};
 }

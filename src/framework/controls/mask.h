@@ -34,11 +34,12 @@ public:
     /// Whether the user could have typed this text.
     bool fits(const QString& text) const;
     /// What becomes of an edit: what the mask does not take is dropped from what was just put in before the cursor.
-    Entry conform(const QString& before, Entry after) const;
+    Entry conform(const QString& before, const Entry& after) const;
 
 private:
     bool takes(QChar character) const;
     QString alongPattern(const QString& text) const;
+    Entry trimInsertion(const QString& before, const Entry& after) const;
     std::optional<Value> parsePattern(const QString& text) const;
 
     Value::Type type_;

@@ -86,6 +86,18 @@ TEST_F(Fields, AFullDateIsTypedOver)
     EXPECT_EQ(boxes.date.date(), QDate(2019, 4, 1));
 }
 
+TEST_F(Fields, NoEditMakesAValueOutgrowItsMask)
+{
+    user.fill("Número", "9999");
+    user.press("Home");
+    user.type("9");
+    EXPECT_EQ(boxes.number.number(), 9999);
+
+    user.fill("Monto", "9999999,99");
+    user.press("Left Left Backspace");
+    EXPECT_EQ(user.shown("Monto"), "9999999,99");
+}
+
 TEST_F(Fields, AnImpossibleDateKeepsTheFocus)
 {
     user.fill("Fecha", "310226");

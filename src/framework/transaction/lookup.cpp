@@ -4,17 +4,27 @@
 
 namespace crm {
 
-bool Lookup::read() const
+std::optional<Values> Lookup::row() const
 {
     QStringList columns{key};
     for (const Fill& fill : fills)
         columns.append(fill.column);
     const QString sql =
         QString("SELECT [%1] FROM [%2] WITH (NOLOCK) WHERE [%3] = ?").arg(columns.join("], ["), table, key);
-    const std::optional<Values> row = by->form().declare(sql).firstRow({by->value()});
+    return by->form().declare(sql).firstRow({by->value()});
+}
+
+bool Lookup::read() const
+{
+    const std::optional<Values> found = row();
     for (std::size_t index = 0; index < fills.size(); ++index)
-        fills[index].field->set(row ? (*row)[index + 1] : Value());
-    return row.has_value();
+        fills[index].field->set(found ? (*found)[index + 1] : Value());
+    return found.has_value();
+}
+
+bool Lookup::passes() const
+{
+    return (zeroPasses && by->isEmpty()) || row();
 }
 
 } // namespace crm

@@ -20,6 +20,11 @@ struct Lookup {
 
     /// Reads the row for the value of `by` and fills the fields. False when there is none.
     bool read() const;
+    /// Whether the value of `by` may be stored. Fills nothing.
+    bool passes() const;
+
+private:
+    std::optional<Values> row() const;
 };
 
 } // namespace crm

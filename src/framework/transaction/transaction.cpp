@@ -372,12 +372,26 @@ void Transaction::DoEnter()
 bool Transaction::confirm()
 {
     // A pick in a last drop-down list confirms without moving the focus, so a second one finds its row written.
-    if (!write(vl_atrn_mode ? Mode::UPD : vl_mode))
+    if (!referencesStillExist() || !write(vl_atrn_mode ? Mode::UPD : vl_mode))
         return false;
     vl_atrn_mode = vl_mode;
     shownKey_ = record_.key().value();
     UpdForm();
     return true;
+}
+
+/// Another user may have deleted a row since the field that refers to it was checked. The walk then passes that field
+/// again, and its rule says what is wrong.
+bool Transaction::referencesStillExist()
+{
+    bool exist = true;
+    for (const auto& [field, lookup] : lookups_) {
+        if (!isLastField(*field) && !lookup.passes()) {
+            focus().revalidateFrom(*field);
+            exist = false;
+        }
+    }
+    return exist;
 }
 
 bool Transaction::write(Mode mode)
@@ -460,7 +474,8 @@ void Transaction::deleteFreeRecord()
 
 bool Transaction::FormDelete()
 {
-    if (isReferredTo() || !vl_confw("Realmente desea eliminar estos datos?") || !write(Mode::DLT))
+    // Another user may start to refer to the row while the question waits for its answer.
+    if (isReferredTo() || !vl_confw("Realmente desea eliminar estos datos?") || isReferredTo() || !write(Mode::DLT))
         return false;
     vl_atrn_mode = Mode::DLT;
     complete();

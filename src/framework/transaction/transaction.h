@@ -115,6 +115,7 @@ private:
     bool validateBoundKey();
 
     bool confirm();
+    bool referencesStillExist();
     bool write(Mode mode);
     void complete();
     void completeAndRestart();

@@ -156,8 +156,16 @@ bool ApplicationFrame::filterKey(QObject* receiver, QKeyEvent& event)
 bool ApplicationFrame::filterMouse(QObject* receiver, QMouseEvent& event)
 {
     auto* target = qobject_cast<QWidget*>(receiver);
+    if (!target || target->childAt(event.position().toPoint()))
+        return false;
+    const bool isSameTarget = std::exchange(lastPressed_, target) == target;
     ScreenWindow* window = screenWindowOf(target);
-    return window && !target->childAt(event.position().toPoint()) && mousePressed(*window, *target, event);
+    if (!window)
+        return false;
+    // The second half of a double click must not press a button again, nor act on what the first half uncovered.
+    if (event.type() == QEvent::MouseButtonDblClick && (!isSameTarget || target->inherits("QPushButton")))
+        return true;
+    return mousePressed(*window, *target, event);
 }
 
 } // namespace crm

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 
@@ -41,6 +42,7 @@ private:
     QVBoxLayout* layout_;
     QMdiArea* area_;
     ScreenWindow* backdrop_ = nullptr;
+    QPointer<QWidget> lastPressed_;
 };
 
 } // namespace crm

@@ -28,6 +28,19 @@ protected:
     QStringList cities() { return other.rows("SELECT [CiudId], [CiuDes], [DeparCod] FROM [CIUDAD] ORDER BY [CiudId]"); }
 };
 
+class Resident final : public Transaction {
+public:
+    Resident() : Transaction({.object = 9002, .caption = "Residente", .table = "EMPRESA"})
+    {
+        mustExist(city, {.table = "CIUDAD", .key = "CiudId", .caption = "Ciudad"});
+    }
+
+private:
+    IdentityKey key{this, "EmpId"};
+    NumberField city{this, "CiudId", {.label = "Ciudad"}};
+    TextField name{this, "EmNom", {.label = "Nombre"}};
+};
+
 class ServiceType final : public Transaction {
 public:
     ServiceType() : Transaction({.object = 9001, .caption = "Tipo", .table = "TIPOSERVICIOS"}) {}
@@ -222,6 +235,39 @@ TEST_P(BoundTransaction, ADeleteAsksAndChecksAndAlwaysCloses)
     user.yes();
     EXPECT_FALSE(isOpen());
     EXPECT_THAT(cities(), ElementsAre("2|Hohenau|2"));
+}
+
+TEST_P(BoundTransaction, AReferenceMadeWhileTheQuestionWaitsRefusesTheDelete)
+{
+    open(Mode::DLT);
+    other.run("INSERT INTO [EMPRESA] ([CiudId]) VALUES (1)");
+    user.yes();
+    EXPECT_EQ(user.dismiss(), "Eliminación no válida, hay información en Empresa");
+    EXPECT_EQ(cities().size(), 2);
+}
+
+TEST_P(BoundTransaction, ARowDeletedSinceItsFieldWasCheckedRefusesTheConfirm)
+{
+    user.open([] { Resident().run(Mode::INS, 0); });
+    user.type("2");
+    user.press("Tab");
+    user.type("Acme");
+    other.run("DELETE FROM [CIUDAD] WHERE [CiudId] = 2");
+    user.press("Tab");
+    EXPECT_EQ(user.dismiss(), "No existe \"Ciudad\"..");
+    EXPECT_EQ(user.focus(), "Ciudad");
+
+    user.type("1");
+    user.click("Confirmar");
+    EXPECT_THAT(other.rows("SELECT [CiudId], [EmNom] FROM [EMPRESA]"), ElementsAre("1|Acme"));
+}
+
+TEST_P(BoundTransaction, ADoubleClickOnConfirmInsertsOneRow)
+{
+    user.open([] { trubro(Mode::INS, 0); });
+    user.type("Comercio");
+    user.doubleClick("Confirmar");
+    EXPECT_THAT(other.rows("SELECT [RubroDscp] FROM [RUBRO]"), ElementsAre("Comercio"));
 }
 
 TEST_P(BoundTransaction, AReferringTableThatCannotBeReadRefusesTheDelete)

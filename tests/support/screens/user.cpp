@@ -166,10 +166,14 @@ void User::clickAt(QWidget& target, QPoint place, Qt::MouseButton button)
 
 void User::doubleClickAt(QWidget& target, QPoint place)
 {
-    QWindow* window = target.window()->windowHandle();
-    act([window, inWindow = target.mapTo(target.window(), place)] {
-        QTest::mouseDClick(window, Qt::LeftButton, {}, inWindow);
-    });
+    // The first click may close the target's screen, or its whole window.
+    const QPointer<QWidget> window = target.window();
+    const QPoint inWindow = target.mapTo(window, place);
+    clickAt(*window, inWindow);
+    if (!window || !window->isVisible())
+        return;
+    QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval; // It keeps any two clicks this far apart.
+    clickAt(*window, inWindow);
 }
 
 void User::menu(const QString& pad, const QString& bar)

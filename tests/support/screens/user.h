@@ -88,17 +88,19 @@ public:
         return dynamic_cast<Screen&>(*workspace_.active());
     }
 
+protected:
+    void act(const Action& action);
+    void key(QKeyCombination key);
+    void clickAt(QWidget& target, QPoint place, Qt::MouseButton button = Qt::LeftButton);
+    void doubleClickAt(QWidget& target, QPoint place);
+
 private:
     /// Applies the program's theme before its first window is made.
     struct Theme {
         Theme();
     };
 
-    void act(const Action& action);
     void refuseUnansweredMessages();
-    void key(QKeyCombination key);
-    void clickAt(QWidget& target, QPoint place, Qt::MouseButton button = Qt::LeftButton);
-    void doubleClickAt(QWidget& target, QPoint place);
     QString answer(int button);
     QWidget* find(const QString& name) const;
     int columnOf(const QString& header) const;

@@ -207,7 +207,8 @@ void FocusWalk::settle()
     QWidget* wanted = current_ && current_->owner().isShown() ? current_->widget() : form_.content();
     const QWidget* actual = wanted->window()->focusWidget();
     // A control may pass the focus on to a part of itself, as a grid does to the cell being edited.
-    if (actual != wanted && (wanted == form_.content() || !actual || !wanted->isAncestorOf(actual)))
+    const bool isPassedOn = wanted != form_.content() && actual && !actual->isHidden() && wanted->isAncestorOf(actual);
+    if (actual != wanted && !isPassedOn)
         wanted->setFocus();
 }
 

@@ -44,6 +44,11 @@ VLForm::VLForm(Options options)
       window_(std::make_unique<ScreenWindow>(options_.caption, windowKind(options_.border)))
 {
     window_->closeRequested = [this] { dispatch([this] { QueryUnload(); }); };
+    // A window that is restored hands Qt's focus to whichever widget it remembers.
+    QObject::connect(window_.get(), &QMdiSubWindow::windowStateChanged, [this](Qt::WindowStates before) {
+        if (before.testFlag(Qt::WindowMinimized) && !window_->isMinimized())
+            focus_.settle();
+    });
     addStandardCommands();
 }
 

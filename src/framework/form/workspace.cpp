@@ -223,8 +223,13 @@ void Workspace::dispatch(const Action& handler)
 
 void Workspace::EH0(const QString& eventId)
 {
-    if (VLForm* form = active())
-        dispatch([&] { form->MB_Local_Run(eventId); });
+    if (VLForm* form = active()) {
+        dispatch([&] {
+            if (form->window().isMinimized())
+                restore(*form);
+            form->MB_Local_Run(eventId);
+        });
+    }
 }
 
 bool Workspace::keyPressed(QKeyEvent& event)

@@ -126,6 +126,17 @@ TEST_P(WorkPanels, AnOpenListComesForwardAsItWasAndSomeActionsKeepIt)
     EXPECT_EQ(user.currentRow(), "2|Itapúa");
 }
 
+TEST_P(WorkPanels, TheGridKeepsTheKeyboardWhenAReloadEndsTheEditingOfACell)
+{
+    other.run("INSERT INTO [EMPRESA] ([EmNom]) VALUES ('Acme')");
+    user.menu("TeleMarketing", "Empresas");
+    user.press("End");
+    user.type("x");
+    user.menu("Archivo", "Borrar");
+    user.no();
+    EXPECT_TRUE(user.grid().hasFocus());
+}
+
 TEST_P(WorkPanels, AFailedLoadEndsAfterOneMessage)
 {
     other.run("DROP TABLE [RUBRO]");

@@ -33,6 +33,8 @@ EventLoopFiber::EventLoopFiber() : memory_(stackSize)
     program_.bottom = program_.context.uc_stack.ss_sp = memory_.data();
     program_.size = program_.context.uc_stack.ss_size = memory_.size();
     makecontext(&program_.context, &EventLoopFiber::main, 0);
+    // Or else the address sanitizer would wipe what it knows of this stack at every switch.
+    program_.context.uc_stack = {};
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &receiver_,
                      [this] { aboutToIdle(); });
     starting = this;

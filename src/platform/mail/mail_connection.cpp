@@ -30,6 +30,7 @@ OfficeError errorOf(CURLcode code)
 {
     switch (code) {
     case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE: // no trusted authorities at all: nothing can be verified
         return OfficeError::UntrustedServer;
     case CURLE_LOGIN_DENIED:
         return OfficeError::LoginRefused;

@@ -8,8 +8,6 @@ namespace crm {
 
 namespace {
 
-const QString detail = "Detalle - F2";
-
 // States and products are chosen by name, so that two of the same name count as one.
 const ChoiceSource stateNames{
     .entries = {{"", "Todos"}},
@@ -70,8 +68,9 @@ public:
 
         addRecordButtons([this](Mode mode, int) { tempresa(mode, mode == Mode::INS ? 0 : currentCompany()); }, a2empid,
                          {.update = "Actualizar", .display = "Desplegar", .group = &companyButtons});
-        addButton({.caption = detail, .place = ButtonPlace::Below}, [this] { showHistory(); });
-        bindKey(Qt::Key_F2, detail);
+        addButton({.caption = "Detalle - F2", .place = ButtonPlace::Below}, [this] { showHistory(); });
+        addEvent("Detalle", [this] { showHistory(); });
+        bindKey(Qt::Key_F2, "Detalle");
     }
 
 private:

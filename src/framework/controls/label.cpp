@@ -8,7 +8,7 @@ CVLLabel::CVLLabel(ControlOwner* owner, const QString& caption, Placement placem
 {
     auto* text = new QLabel(caption);
     text->setTextFormat(Qt::PlainText);
-    setWidget(text, caption, placement);
+    setWidget(text, caption, std::move(placement));
 }
 
 void CVLLabel::setCaption(const QString& caption)

@@ -19,7 +19,7 @@ Control::~Control()
 void Control::setWidget(QWidget* widget, const QString& name, Placement placement)
 {
     widget_ = widget;
-    placement_ = placement;
+    placement_ = std::move(placement);
     widget->setParent(form().content());
     widget->setAccessibleName(name.trimmed());
     // Qt must not move the focus on a click: the screen does, once it has validated.

@@ -6,7 +6,7 @@
 namespace crm {
 
 Column::Column(CVlSubFile& grid, Value::Type type, QString expression, ColumnOptions options)
-    : Column(grid, Mask(type, options.length), std::move(expression), options)
+    : Column(grid, Mask(type, options.length), std::move(expression), std::move(options))
 {
 }
 

@@ -33,7 +33,7 @@ bool holds(const QString& path, const QByteArray& content)
 QByteArray contentOf(const StoredFile& stored)
 {
     QFile file(withoutTrailingBlanks(stored.path));
-    const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     if (file.error() != QFile::NoError)
         fail("read", file.fileName(), file.errorString());
     return content;

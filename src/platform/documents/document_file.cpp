@@ -10,7 +10,7 @@ namespace crm {
 QByteArray readDocumentFile(const QString& path)
 {
     QFile file(path);
-    const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     if (file.error() != QFile::NoError)
         throw OfficeFailure(OfficeError::CannotRead, QString("Could not read %1: %2").arg(path, file.errorString()));
     return content;

@@ -41,13 +41,13 @@ OfficeError errorOf(CURLcode code)
 
 size_t readFrom(char* data, size_t size, size_t count, void* buffer)
 {
-    return static_cast<QBuffer*>(buffer)->read(data, static_cast<qint64>(size * count));
+    return static_cast<QBuffer*>(buffer)->read(data, static_cast<qint64>(size) * static_cast<qint64>(count));
 }
 
 size_t appendTo(char* data, size_t size, size_t count, void* bytes)
 {
     if (bytes)
-        static_cast<QByteArray*>(bytes)->append(data, static_cast<qsizetype>(size * count));
+        static_cast<QByteArray*>(bytes)->append(data, static_cast<qsizetype>(size) * static_cast<qsizetype>(count));
     return size * count;
 }
 
@@ -117,7 +117,7 @@ void MailConnection::deliver(const QByteArray& sender, const QByteArrayList& rec
 
 void MailConnection::forbidReconnecting()
 {
-    constexpr long day = 24 * 60 * 60;
+    constexpr long day = 24L * 60 * 60;
     curl_easy_setopt(curl_.get(), CURLOPT_MAXAGE_CONN, day);
     curl_easy_setopt(curl_.get(), CURLOPT_OPENSOCKETFUNCTION, refuseSocket);
 }

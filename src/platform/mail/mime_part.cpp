@@ -18,7 +18,7 @@ QString decodeText(const QByteArray& bytes, const QString& charset = {})
         QStringDecoder decoder(name.toLatin1().constData(), QStringDecoder::Flag::Stateless);
         if (!decoder.isValid())
             continue;
-        if (const QString text = decoder(bytes); !decoder.hasError())
+        if (QString text = decoder(bytes); !decoder.hasError())
             return text;
     }
     return QString::fromLatin1(bytes);

@@ -21,7 +21,7 @@ QByteArray headerText(const QString& freeText)
     constexpr qsizetype bytesPerWord = 39;
 
     const QString text = QString(freeText).replace(lineBreaks, " ");
-    const QByteArray bytes = text.toUtf8();
+    QByteArray bytes = text.toUtf8();
     if (plainWords.match(text).hasMatch())
         return bytes;
 

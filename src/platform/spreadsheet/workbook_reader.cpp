@@ -192,7 +192,7 @@ private:
         bool valid = false;
         if (const qint64 whole = content.toLongLong(&valid); valid && shownAs != Value::Type::Amount)
             return whole;
-        const Value amount = Value(content).toMoney();
+        Value amount = Value(content).toMoney();
         const bool exact = content.toDouble(&valid) == amount.toText().toDouble();
         require(valid && exact, "not a number of at most two decimals");
         return amount;

@@ -43,7 +43,7 @@ private:
     {
         const CellStyle style{cell.format, cell.value.type()};
         const auto index = std::ranges::find(styles_, style) - styles_.begin();
-        const QString id = 's' + QString::number(index);
+        QString id = 's' + QString::number(index);
         if (index == std::ssize(styles_)) {
             styles_.push_back(style);
             writeStyle(id, style);

@@ -23,7 +23,7 @@ OfficeFailure unknownFormat(const QString& path)
 QString readText(const QString& path)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder(readDocumentFile(path));
+    QString text = decoder(readDocumentFile(path));
     if (decoder.hasError() || text.contains(QChar::Null) || text.startsWith("{\\rtf") || text.startsWith("%PDF"))
         throw unknownFormat(path);
     return text;

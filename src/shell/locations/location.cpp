@@ -13,10 +13,10 @@ QString comparable(const QString& key)
 
 } // namespace
 
-void VLCollection::Add(std::shared_ptr<VLLocation> location, const QString& key)
+void VLCollection::Add(const std::shared_ptr<VLLocation>& location, const QString& key)
 {
     if (!Item(key))
-        locations_.insert(comparable(key), std::move(location));
+        locations_.insert(comparable(key), location);
 }
 
 std::shared_ptr<VLLocation> VLCollection::Item(const QString& key) const

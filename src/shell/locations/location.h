@@ -43,7 +43,7 @@ struct VLLocation : LocationProperties {
 class VLCollection {
 public:
     /// Under a key that is already taken, the first location stays.
-    void Add(std::shared_ptr<VLLocation> location, const QString& key);
+    void Add(const std::shared_ptr<VLLocation>& location, const QString& key);
     /// Null when no location has the key.
     std::shared_ptr<VLLocation> Item(const QString& key) const;
 

@@ -38,7 +38,7 @@ std::shared_ptr<VLLocation> VlGetLocation(const QString& name)
 {
     if (!vl_collocations)
         vl_collocations = initLocations("location.xml");
-    const auto location = vl_collocations->Item(name);
+    auto location = vl_collocations->Item(name);
     vl_nsoaperr = location ? 0 : invalidLocationName;
     if (!location)
         return std::make_shared<VLLocation>();

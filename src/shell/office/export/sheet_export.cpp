@@ -38,7 +38,7 @@ QString refuse(const char* message)
 QString vlxlscre(const SheetExport& target, const TableFile& table)
 {
     const QFileInfo file(withDefaultExtension(target.sheet, "XLS"));
-    const QString path = file.absoluteFilePath();
+    QString path = file.absoluteFilePath();
     Workbook workbook = file.exists() ? readWorkbook(path) : Workbook();
     vlSheetLoad(workbook.currentSheet(), target, table);
     workbook.currentSheet().fitColumns();

@@ -19,11 +19,14 @@ public:
         : QDialog(QApplication::activeWindow()), leavesFullAnswers_(options.leavesFullAnswers)
     {
         setWindowTitle(options.caption.isEmpty() ? vl_mnu_tit : options.caption);
+        // The rectangle frames the questions and the buttons below them.
         auto* vl_rct = new QGroupBox;
-        questions_ = new QFormLayout(vl_rct);
+        inside_ = new QVBoxLayout(vl_rct);
+        questions_ = new QFormLayout;
         questions_->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
         questions_->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
         questions_->setHorizontalSpacing(12);
+        inside_->addLayout(questions_);
         auto* whole = new QVBoxLayout(this);
         whole->setSizeConstraint(QLayout::SetFixedSize);
         whole->addWidget(vl_rct);
@@ -51,7 +54,9 @@ public:
         if (questions_->rowCount() == 0)
             return true;
         auto* buttons = new QHBoxLayout;
-        static_cast<QBoxLayout*>(layout())->addLayout(buttons);
+        buttons->setSpacing(20);
+        inside_->addSpacing(4);
+        inside_->addLayout(buttons);
         buttons->addStretch();
         addButton(*buttons, "Ok", &QDialog::accept)->setDefault(true);
         addButton(*buttons, "Cancel", &QDialog::reject);
@@ -76,6 +81,7 @@ private:
     }
 
     bool leavesFullAnswers_;
+    QVBoxLayout* inside_;
     QFormLayout* questions_;
     std::vector<CVLAskTextBox*> typedAnswers_;
 };

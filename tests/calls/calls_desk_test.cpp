@@ -92,6 +92,27 @@ TEST_P(CallsDesk, ATechnicalServiceMovesTheCallOnlyWhenEachStageIsConfirmed)
     EXPECT_THAT(user.rows(), ElementsAre("15/03/26|Acme|09:05|Finalizado|Sin red|Servicio Tecnico|Taller"));
 }
 
+TEST_P(CallsDesk, OnlyWhatMayHaveChangedACallReloadsTheList)
+{
+    addCall({.client = "Acme", .state = 2});
+    addCall({.client = "Bazar", .state = 2});
+    openDesk();
+    const struct {
+        QString button;
+        QString message;
+        QString currentClient;
+    } cases[] = {{"Visualizar", User::nothing, "Bazar"},
+                 {"Concluir Servicio", "No confirmo el Proceso", "Bazar"},
+                 {"Modificar", User::nothing, "Acme"}};
+    for (const auto& [button, message, currentClient] : cases) {
+        user.press("Ctrl+End");
+        user.click(button);
+        user.press("Esc");
+        EXPECT_EQ(user.dismiss(), message) << button.toStdString();
+        EXPECT_EQ(user.currentRow().section('|', 1, 1), currentClient) << button.toStdString();
+    }
+}
+
 TEST_P(CallsDesk, AStateThatCannotBeWrittenIsReported)
 {
     addCall({.state = 3});

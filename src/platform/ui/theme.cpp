@@ -251,6 +251,19 @@ QPalette palette()
     return colours;
 }
 
+/// Keeps the key names of shortcuts as they are written, "Ins" and "Del", where Qt's Spanish would spell them out.
+class KeyNames final : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        return qstrcmp(context, "QShortcut") == 0 ? QString::fromUtf8(sourceText) : QString();
+    }
+
+    bool isEmpty() const override { return false; }
+};
+
 } // namespace
 
 void applyTheme()
@@ -264,6 +277,7 @@ void applyTheme()
     auto* spanish = new QTranslator(qApp);
     if (spanish->load("qtbase_es", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(spanish);
+    QApplication::installTranslator(new KeyNames(qApp));
 }
 
 } // namespace crm

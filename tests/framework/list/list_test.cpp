@@ -66,6 +66,7 @@ TEST_P(WorkPanels, AnEmptyListSaysSoAndItsButtonsPassNoKey)
     user.menu("Utitlitarios", "Rubros");
     EXPECT_EQ(user.status(), noRows);
     EXPECT_THAT(user.menuEntries("Archivo"), ElementsAre(" Insertar", "Borrar"));
+    EXPECT_THAT(user.menuKeys("Archivo"), ElementsAre("Ins", "Del"));
     user.click("Actualizar");
     EXPECT_EQ(user.dismiss(), "No se encontró el registro");
 

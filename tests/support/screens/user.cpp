@@ -379,6 +379,14 @@ QStringList User::menuEntries(const QString& pad) const
     return captions;
 }
 
+QStringList User::menuKeys(const QString& pad) const
+{
+    QStringList labels;
+    for (const QAction* action : actionOf(*workspace_.frame().menuBar(), pad).menu()->actions())
+        labels.append(action->shortcut().toString(QKeySequence::NativeText));
+    return labels;
+}
+
 QTableView& User::grid() const
 {
     const QList<QTableView*> grids = inSight<QTableView>(activeWindow());

@@ -64,6 +64,8 @@ public:
     bool canUse(const QString& name) const;
     /// The pads of the menu bar, or the bars of one pad.
     QStringList menuEntries(const QString& pad = {}) const;
+    /// The key labels of the bars of a pad, as the menu shows them.
+    QStringList menuKeys(const QString& pad) const;
 
     /// Of the grid in sight. A row reads "1|Asunción|Central".
     QStringList rows() const;

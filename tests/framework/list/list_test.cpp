@@ -138,6 +138,19 @@ TEST_P(WorkPanels, TheGridKeepsTheKeyboardWhenAReloadEndsTheEditingOfACell)
     EXPECT_TRUE(user.grid().hasFocus());
 }
 
+TEST_P(WorkPanels, TheToolbarCutsAndPastesInTheFieldThatHasTheFocus)
+{
+    user.menu("TeleMarketing", "Empresas");
+    user.fill("Empresa", "Acme");
+    user.press("Shift+Home");
+    user.click("Cortar");
+    EXPECT_EQ(user.shown("Empresa"), "");
+    user.click("Pegar");
+    user.click("Pegar");
+    EXPECT_EQ(user.shown("Empresa"), "AcmeAcme");
+    EXPECT_EQ(user.focus(), "Empresa");
+}
+
 TEST_P(WorkPanels, AFailedLoadEndsAfterOneMessage)
 {
     other.run("DROP TABLE [RUBRO]");

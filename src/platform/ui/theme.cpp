@@ -168,6 +168,13 @@ public:
         if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
             element == CE_MenuItem && item && item->menuItemType == QStyleOptionMenuItem::Separator)
             return painter->fillRect(item->rect.x(), item->rect.center().y(), item->rect.width(), 1, outline);
+        // Fusion marks a pad only while its pop-up is open, but Alt and the mouse need to see which pad they are on.
+        if (const auto* pad = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+            element == CE_MenuBarItem && pad && (pad->state & State_Selected) && !(pad->state & State_Sunken)) {
+            QStyleOptionMenuItem marked = *pad;
+            marked.palette.setColor(QPalette::Window, QColor(0xd6, 0xe2, 0xf1));
+            return QProxyStyle::drawControl(element, &marked, painter, widget);
+        }
         painter->save();
         if (element == CE_TabBarTab && (option->state & State_Selected))
             embolden(*painter);

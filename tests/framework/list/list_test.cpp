@@ -76,6 +76,19 @@ TEST_P(WorkPanels, AnEmptyListSaysSoAndItsButtonsPassNoKey)
     EXPECT_EQ(user.status(), "");
 }
 
+TEST_P(WorkPanels, TheMainWindowKeepsOnlyTheNoRowsMessageInSight)
+{
+    user.menu("Utitlitarios", "Rubros");
+    user.clickWindow("Menu Principal");
+    EXPECT_EQ(user.status(), noRows);
+
+    user.menu("Utitlitarios", "Rubros");
+    user.press("F1");
+    EXPECT_TRUE(user.status().contains("APPHLP.CHM"));
+    user.clickWindow("Menu Principal");
+    EXPECT_EQ(user.status(), "");
+}
+
 TEST_P(WorkPanels, RowsComeAPageAtATimeUpToTheLimit)
 {
     openWith(10001);

@@ -153,19 +153,22 @@ void ListScreen::DoLast()
 
 void ListScreen::DoPrevious()
 {
-    pressInFocusedControl(Qt::Key_Up);
+    pressInGrid(Qt::Key_Up);
 }
 
 void ListScreen::DoNext()
 {
-    pressInFocusedControl(Qt::Key_Down);
+    pressInGrid(Qt::Key_Down);
 }
 
-void ListScreen::pressInFocusedControl(Qt::Key key)
+/// As if the key were pressed in the grid, which first takes the focus from a filter or a button.
+void ListScreen::pressInGrid(Qt::Key key)
 {
+    CVlSubFile* grid = currentGrid();
+    if (!grid || (focus().current() != grid && !focus().enter(*grid)))
+        return;
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    if (currentGrid() && focus().current())
-        QCoreApplication::sendEvent(focus().current()->widget(), &press);
+    QCoreApplication::sendEvent(grid->widget(), &press);
 }
 
 } // namespace crm

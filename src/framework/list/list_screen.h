@@ -58,7 +58,7 @@ private:
     void pageShown(ControlOwner& page) override;
     void gridUsed() override { FormRefresh(); }
     void rowChosen() override;
-    void pressInFocusedControl(Qt::Key key);
+    void pressInGrid(Qt::Key key);
 
     bool vl_refresh = false;
     std::set<const Control*> neverStaleFrom_;

@@ -114,6 +114,16 @@ TEST_P(WorkPanels, RowsComeAPageAtATimeUpToTheLimit)
     EXPECT_EQ(user.currentRow(), "10001|Rubro 10001");
 }
 
+TEST_P(WorkPanels, TheRowKeysMoveInTheListWhereverTheFocusIs)
+{
+    openWith(3);
+    user.press("Tab F8 F8");
+    EXPECT_EQ(user.currentRow(), "3|Rubro 3");
+    user.press("Tab Tab Ctrl+PgUp");
+    EXPECT_EQ(user.currentRow(), "2|Rubro 2");
+    EXPECT_EQ(user.focus(), "Rubros");
+}
+
 TEST_P(WorkPanels, HeadersSortInTurnAndTheOrderOutlastsLoads)
 {
     other.run("INSERT INTO [RUBRO] ([RubroDscp]) VALUES ('oro'), ('Ñandutí'), ('Álamo')");

@@ -30,14 +30,15 @@ protected:
 
 class Resident final : public Transaction {
 public:
-    Resident() : Transaction({.object = 9002, .caption = "Residente", .table = "EMPRESA"})
+    Resident() : Transaction({.object = 9002, .caption = "Residente", .table = "EMPRESA", .browses = true})
     {
-        mustExist(city, {.table = "CIUDAD", .key = "CiudId", .caption = "Ciudad"});
+        mustExist(city, {.table = "CIUDAD", .key = "CiudId", .caption = "Ciudad", .fills = {{"CiuDes", &place}}});
     }
 
 private:
     IdentityKey key{this, "EmpId"};
     NumberField city{this, "CiudId", {.label = "Ciudad"}};
+    TextField place{this, "", {.label = "Localidad", .enabled = false}};
     TextField name{this, "EmNom", {.label = "Nombre"}};
 };
 
@@ -260,6 +261,22 @@ TEST_P(BoundTransaction, ARowDeletedSinceItsFieldWasCheckedRefusesTheConfirm)
     user.type("1");
     user.click("Confirmar");
     EXPECT_THAT(other.rows("SELECT [CiudId], [EmNom] FROM [EMPRESA]"), ElementsAre("1|Acme"));
+}
+
+TEST_P(BoundTransaction, ALookUpThatFindsNoRowShowsBlanks)
+{
+    other.run("INSERT INTO [EMPRESA] ([CiudId], [EmNom]) VALUES (1, 'Acme'), (9, 'Nadie')");
+    user.open([] { Resident().run(Mode::UPD, 1); });
+    EXPECT_EQ(user.shown("Localidad"), "Luque");
+    user.press("F8");
+    EXPECT_EQ(user.shown("Nombre") + user.shown("Localidad"), "Nadie");
+
+    user.press("F7");
+    EXPECT_EQ(user.shown("Localidad"), "Luque");
+    user.fill("Ciudad", "9");
+    user.press("Tab");
+    EXPECT_EQ(user.dismiss(), "No existe \"Ciudad\"..");
+    EXPECT_EQ(user.shown("Localidad"), "");
 }
 
 TEST_P(BoundTransaction, ADoubleClickOnConfirmInsertsOneRow)

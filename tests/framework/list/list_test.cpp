@@ -182,6 +182,19 @@ TEST_P(WorkPanels, AFailedLoadEndsAfterOneMessage)
     EXPECT_EQ(user.rowCount(), 0);
 }
 
+TEST_P(WorkPanels, AFailureLaterInALoadKeepsTheRowsAlreadyRead)
+{
+    openWith(200);
+    other.run("DROP TABLE [RUBRO]");
+    user.press("PgDown PgDown PgDown PgDown");
+    EXPECT_TRUE(user.dismiss().startsWith("Error:"));
+    const int read = user.rowCount();
+    EXPECT_GT(read, 0);
+    user.press("Ctrl+End");
+    EXPECT_EQ(user.rowCount(), read);
+    EXPECT_EQ(user.currentRow(), QString("%1|Rubro %1").arg(read));
+}
+
 TEST_P(Prompts, AChangedFilterAppliesWhenTheFocusComesToTheGrid)
 {
     user.fill("Filtro", "ana");

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -32,6 +33,19 @@ QString messageText(const Value& message)
     }
 }
 
+/// A box as narrow as a short text would cut its caption in the title bar, beside the window's buttons.
+void makeRoomForTitle(QMessageBox& box)
+{
+    constexpr int titleBarButtons = 120;
+    QFont bold = box.font();
+    bold.setBold(true);
+    const int width = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + titleBarButtons;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
+}
+
 int showBox(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons,
             QMessageBox::StandardButton defaultButton)
 {
@@ -46,6 +60,7 @@ int showBox(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardBu
             button->setText(caption);
     }
     box.setDefaultButton(defaultButton);
+    makeRoomForTitle(box);
     return box.exec();
 }
 

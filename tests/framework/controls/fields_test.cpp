@@ -1,10 +1,13 @@
 #include "framework/controls/combo_box.h"
 #include "framework/controls/edit_box.h"
 #include "framework/controls/text_box.h"
+#include "support/next_dialog.h"
 #include "support/screens/screen_test.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QTest>
+#include <QToolButton>
 
 namespace crm {
 
@@ -110,6 +113,28 @@ TEST_F(Fields, AnImpossibleDateKeepsTheFocus)
     user.press("Tab");
     EXPECT_EQ(user.status(), "Invalid DateTime");
     EXPECT_EQ(user.focus(), "Momento");
+}
+
+TEST_F(Fields, ARightClickOffersTheCalculatorOrTheCalendar)
+{
+    const auto rightClick = [this](const char* field, std::function<void(QDialog&)> popupUser) {
+        const NextDialog<> popup(std::move(popupUser));
+        user.click(field, Qt::RightButton);
+    };
+    user.fill("Monto", "1234,5");
+    rightClick("Monto", [](QDialog& calculator) { QTest::keyClicks(&calculator, "*2\r"); });
+    EXPECT_EQ(user.shown("Monto"), "2.469,00");
+
+    user.fill("Número", "99");
+    rightClick("Número", [](QDialog& calculator) { QTest::keyClicks(&calculator, "*1000000000\r"); });
+    EXPECT_EQ(user.dismiss(), "El resultado no cabe en el campo");
+    EXPECT_EQ(boxes.number.number(), 99);
+
+    user.fill("Fecha", "150326");
+    rightClick("Fecha", [](QDialog& calendar) {
+        QTest::mouseClick(calendar.findChildren<QToolButton*>(Qt::FindDirectChildrenOnly).first(), Qt::LeftButton);
+    });
+    EXPECT_EQ(boxes.date.date(), QDate(2026, 2, 22));
 }
 
 TEST_F(Fields, AValueBeyondItsMaskIsKeptWholeUntilTheUserChangesIt)

@@ -129,6 +129,14 @@ TEST_P(Telemarketing, TheHistoryIsOfTheTypedKeyAndNoContactIsAddedWithoutACompan
     EXPECT_EQ(user.screen(), "Sol");
 }
 
+TEST_P(Telemarketing, TheHistoryListsContactsInTheOrderTheyWereRecorded)
+{
+    addContact(1, "2026-03-09", 1, 1);
+    addContact(1, "2026-03-01", 2, 2); // Recorded later for an earlier day.
+    user.open([] { wdettelememp(1, "Sol"); });
+    EXPECT_THAT(user.rows(), ElementsAre("1|Caja|09/03/26|Beto|Interesado|", "2|Stock|01/03/26|Beto|Rechazado|"));
+}
+
 TEST_P(Telemarketing, LatestMeansTheNewestContactThatMatches)
 {
     addContact(1, "2026-03-02", 1, 2);

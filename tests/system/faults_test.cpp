@@ -1,5 +1,6 @@
 #include "catalogs/geography/geography.h"
 #include "shell/data/default_connection.h"
+#include "shell/settings.h"
 #include "system/contact_fixture.h"
 #include "telemarketing/telemarketing.h"
 
@@ -32,6 +33,26 @@ TEST_P(LostConnection, AWriteSaysSoAndCanBeConfirmedAgain)
 
     user.click("Confirmar");
     EXPECT_THAT(other.rows("SELECT [RubroDscp] FROM [RUBRO] ORDER BY [RubroId]"), ElementsAre("Salud", "Bancos"));
+}
+
+TEST_P(LostConnection, AWriteWhileTheServerIsDownSaysSoAndCanBeConfirmedOnceItIsBack)
+{
+    other.run("INSERT INTO [RUBRO] ([RubroDscp]) VALUES ('Salud')");
+    user.open([] { trubro(Mode::UPD, 1); });
+    user.fill("Descripcion", "Sanidad");
+    // As a server does that stops: it ends every session, and then takes no new one.
+    cutTheConnection();
+    const QString server = std::exchange(settings().database.connectionData, "SERVER=127.0.0.1;PORT=1");
+    user.click("Confirmar");
+    EXPECT_THAT(user.dismiss().toStdString(), HasSubstr("connection has been lost"));
+    user.click("Confirmar");
+    EXPECT_THAT(user.dismiss().toStdString(), HasSubstr("Connection refused"));
+    EXPECT_EQ(user.shown("Descripcion"), "Sanidad");
+
+    settings().database.connectionData = server;
+    user.click("Confirmar");
+    EXPECT_EQ(user.dismiss(), User::nothing);
+    EXPECT_THAT(other.rows("SELECT [RubroDscp] FROM [RUBRO]"), ElementsAre("Sanidad"));
 }
 
 TEST_P(LostConnection, AReadSaysSoAndEndsTheProgram)

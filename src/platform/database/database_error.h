@@ -26,6 +26,8 @@ struct Diagnostic {
     /// The five-character SQLSTATE.
     QString state = "HY000";
     QString message;
+    /// The connection is of no further use, whatever the state says.
+    bool connectionLost = false;
 };
 
 /// What the database library throws.

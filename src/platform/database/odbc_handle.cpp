@@ -11,6 +11,7 @@ OdbcHandle::OdbcHandle(SQLSMALLINT type, const OdbcHandle* parent, const OdbcCon
 {
     const SQLRETURN code = SQLAllocHandle(type, parent ? parent->get() : SQL_NULL_HANDLE, &handle_);
     (parent ? parent : this)->check(code);
+    connection_ = type == SQL_HANDLE_DBC ? handle_ : parent ? parent->connection_ : SQL_NULL_HANDLE;
 }
 
 OdbcHandle::~OdbcHandle()
@@ -36,10 +37,16 @@ Diagnostic OdbcHandle::firstDiagnostic() const
     QString message = QString::fromUtf16(reinterpret_cast<const char16_t*>(text.data())).trimmed();
     for (const QString& password : context_.passwords)
         message.replace(password, "***");
+
+    // Some drivers report a lost connection under a general state; the connection itself knows.
+    SQLUINTEGER dead = SQL_CD_FALSE;
+    if (connection_ != SQL_NULL_HANDLE)
+        SQLGetConnectAttrW(connection_, SQL_ATTR_CONNECTION_DEAD, &dead, 0, nullptr);
     return {.product = context_.product,
             .nativeCode = nativeCode,
             .state = QString::fromUtf16(reinterpret_cast<const char16_t*>(state.data())),
-            .message = message};
+            .message = message,
+            .connectionLost = dead == SQL_CD_TRUE};
 }
 
 SQLWCHAR* wide(const QString& text)

@@ -38,6 +38,8 @@ private:
 
     SQLSMALLINT type_;
     SQLHANDLE handle_ = SQL_NULL_HANDLE;
+    /// The connection of a connection or statement handle.
+    SQLHANDLE connection_ = SQL_NULL_HANDLE;
     const OdbcContext& context_;
 };
 

@@ -117,7 +117,7 @@ ErrorClass classify(const Diagnostic& failure)
 bool isConnectionLost(const Diagnostic& failure)
 {
     // The standard class of connection failures, and PostgreSQL's own for a session that it has ended.
-    return failure.state.startsWith("08") || failure.state.startsWith("57P");
+    return failure.connectionLost || failure.state.startsWith("08") || failure.state.startsWith("57P");
 }
 
 } // namespace crm

@@ -23,6 +23,13 @@ void offerToCancel(const QString& text, Qt::Key cancelKey)
         throw ProgramCancelled();
 }
 
+void showFailure(const QString& text)
+{
+    if (failureShown)
+        failureShown(text);
+    vl_errmw(text);
+}
+
 } // namespace
 
 void vl_errw(ErrorNumber number, const QString& message)
@@ -68,9 +75,9 @@ void guarded(const std::function<void()>& handler)
     } catch (const ProgramCancelled&) {
         QCoreApplication::exit(EXIT_FAILURE);
     } catch (const std::exception& error) {
-        vl_errmw(error.what());
+        showFailure(error.what());
     } catch (...) {
-        vl_errmw("Error inesperado.");
+        showFailure("Error inesperado.");
     }
 }
 

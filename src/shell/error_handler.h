@@ -45,6 +45,9 @@ void vl_errw(ErrorNumber number, const QString& message);
 /// `RunTimeError`. An error that cannot be recovered from is passed on.
 void retrying(const std::function<void()>& operation);
 
+/// An optional hook, told the text of each exception that `guarded` shows.
+inline std::function<void(const QString&)> failureShown;
+
 /// Runs an event handler so that no exception reaches the event loop: a failure is shown in a warning box, and
 /// `ProgramCancelled` ends every event loop.
 void guarded(const std::function<void()>& handler);

@@ -12,6 +12,7 @@
 #include "contracts/contracts.h"
 #include "installations/installations.h"
 #include "platform/ui/application_frame.h"
+#include "shell/error_handler.h"
 #include "shell/settings.h"
 #include "staff/staff.h"
 #include "support/screens/screen_test.h"
@@ -29,6 +30,21 @@ namespace {
 using enum TableFiller::Content;
 
 const std::vector damagedRows{Nulls, Dangling, Overlong, Sound};
+
+/// The exceptions that reached an event handler. However the user is told, each is a fault of ours.
+class EscapedExceptions {
+public:
+    EscapedExceptions()
+    {
+        failureShown = [this](const QString& text) { texts_.append(text); };
+    }
+    ~EscapedExceptions() { failureShown = nullptr; }
+
+    QString take() { return std::exchange(texts_, {}).join(" / "); }
+
+private:
+    QStringList texts_;
+};
 
 /// Runs of the program, each on fresh rows and with a seed of its own, from CRM_RANDOM_SEED upwards. A run ends when
 /// the user has closed the program, or else by closing the frame. CRM_RANDOM_EVENTS asks for a longer test than the
@@ -66,7 +82,7 @@ private:
         for (int events = 0; events < longestRun && eventsLeft_ > 0 && workspace().active(); ++events, --eventsLeft_) {
             user.doSomething();
             census_.noteActiveScreen();
-            if (const QString fault = user.fault(); !fault.isEmpty()) {
+            if (const QString fault = user.fault() + escaped_.take(); !fault.isEmpty()) {
                 ADD_FAILURE() << fault.toStdString() << ", after:\n" << user.history();
                 break;
             }
@@ -75,6 +91,7 @@ private:
     }
 
     ScreenCensus census_;
+    EscapedExceptions escaped_;
     int eventsLeft_ = 0;
 };
 
@@ -110,10 +127,12 @@ protected:
             const QString text = isQuestion ? user.no() : user.dismiss();
             EXPECT_FALSE(text.startsWith("Error")) << text.toStdString();
         }
+        EXPECT_EQ(escaped.take(), "") << "on " << user.screen().toStdString();
     }
 
     TableFiller filler{other};
     ScreenCensus census;
+    EscapedExceptions escaped;
 };
 
 } // namespace

@@ -90,8 +90,15 @@ TEST_P(SeveralUsers, ChangingTheSameRowsLoseNoUpdate)
 
 TEST_P(SeveralUsers, KilledAtRandomLoseNoConfirmedWriteAndLeaveNoHalfOne)
 {
-    std::mt19937 random(std::random_device{}());
-    for (Clerk& clerk : startClerks("contact", 1000)) {
+    // Each kill lands between the two writes of a contact only now and then, so there are many, eight at work at a
+    // time.
+    constexpr int kills = 4 * clerkCount;
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    std::list<Clerk> clerks = startClerks("contact", 1000);
+    for (int killed = 0; killed < kills; ++killed) {
+        Clerk& clerk = clerks.front();
         ASSERT_TRUE(clerk.awaitWord("confirmed"));
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 50'000));
         clerk.kill();
@@ -103,6 +110,13 @@ TEST_P(SeveralUsers, KilledAtRandomLoseNoConfirmedWriteAndLeaveNoHalfOne)
                 .toInt(),
             AnyOf(confirmed, confirmed + 1));
         EXPECT_EQ(uncountedContacts(), 0);
+
+        clerks.pop_front();
+        if (killed + clerkCount < kills) {
+            Clerk& next = clerks.emplace_back("contact", 1000, database.options());
+            ASSERT_TRUE(next.awaitWord("ready"));
+            next.go();
+        }
     }
 }
 

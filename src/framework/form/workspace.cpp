@@ -112,6 +112,8 @@ void Workspace::open(OpenScreen screen)
                      [this, &form](Qt::WindowStates before, Qt::WindowStates now) {
                          if ((now & ~before).testFlag(Qt::WindowMinimized))
                              form.dispatch([&] { setAside(form); });
+                         else // Qt passes the focus on when it hides part of a window that it resizes.
+                             QTimer::singleShot(0, &form.window(), [this] { settleActive(); });
                      });
     presentActive();
     if (form.InitLevels(form.vl_top_level))
@@ -202,13 +204,18 @@ void Workspace::presentActive()
 
 // Input
 
+void Workspace::settleActive()
+{
+    if (VLForm* form = active())
+        form->focus().settle();
+}
+
 void Workspace::dispatch(const Action& handler)
 {
     ++runningHandlers_;
     guarded([&] {
         handler();
-        if (VLForm* form = active())
-            form->focus().settle();
+        settleActive();
     });
     --runningHandlers_;
 

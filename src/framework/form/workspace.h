@@ -62,6 +62,8 @@ private:
     /// The user has minimised this screen, which gives way to the next unless it is modal.
     void setAside(VLForm& form);
     void presentActive();
+    /// Puts the keyboard where the active screen has its focus.
+    void settleActive();
     bool keyPressed(QKeyEvent& event);
     bool mousePressed(ScreenWindow& window, QWidget& target, QMouseEvent& event);
 

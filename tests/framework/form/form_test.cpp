@@ -5,6 +5,7 @@
 #include "platform/ui/screen_window.h"
 #include "support/screens/screen_test.h"
 
+#include <QCoreApplication>
 #include <QMenuBar>
 #include <QTabBar>
 
@@ -182,6 +183,19 @@ TEST(Windows, AMaximisedScreenPutsNoButtonsInTheMenuBarWhereAModalOneCouldNotBlo
     User user;
     openPaged(user).window().showMaximized();
     EXPECT_EQ(workspace().frame().menuBar()->cornerWidget(), nullptr);
+}
+
+TEST(Windows, MaximisingOrRestoringAScreenLeavesTheKeyboardWhereItWas)
+{
+    User user;
+    ScreenWindow& window = openPaged(user).window();
+    user.press("Tab");
+    // As a click on the title bar's buttons does, outside any of the screen's handlers.
+    for (const auto change : {&ScreenWindow::showMaximized, &ScreenWindow::showNormal}) {
+        (window.*change)();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(user.focus(), "A1");
+    }
 }
 
 TEST(Windows, AScreenLargerThanTheFrameScrollsToTheFocus)

@@ -17,6 +17,7 @@ void Field::setEditor(QWidget* editor, int naturalWidth)
     setWidget(editor, options_.name.isEmpty() ? options_.label : options_.name,
               {.beside = options_.beside,
                .width = options_.width > 0 ? options_.width : naturalWidth,
+               .widthFromRowStart = options_.beside && options_.width > 0,
                .above = options_.above,
                .hint = options_.hint});
     if (!options_.label.isEmpty())

@@ -13,8 +13,8 @@ struct FieldOptions {
     int length = 0; ///< Characters of a text, digits of a number.
     Value initial;  ///< Of a new record or a fresh screen; the type's empty value when not given.
     bool enabled = true;
-    bool beside = false;           ///< On the previous field's row.
-    int width = 0;                 ///< In characters, when it should not follow the length.
+    bool beside = false; ///< On the previous field's row.
+    int width = 0; ///< In characters, when it should not follow the length; beside another field, from the row's start.
     const Column* above = nullptr; ///< The column over which it stands; for all of a list's filters or for none.
     QString hint;                  ///< In a form, a few words after the field.
 };

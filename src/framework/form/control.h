@@ -58,10 +58,11 @@ public:
 
     /// Where the layout puts it.
     struct Placement {
-        bool beside = false;           ///< To the right of the previous field or group instead of below it.
-        int width = 0;                 ///< In characters; 0 for the widget's own width.
-        const Column* above = nullptr; ///< The column over which a list's filter stands.
-        QString hint;                  ///< In a form, a few words after it.
+        bool beside = false;            ///< To the right of the previous field or group instead of below it.
+        int width = 0;                  ///< In characters; 0 for the widget's own width.
+        bool widthFromRowStart = false; ///< Beside another field, the width counts from the start of the row.
+        const Column* above = nullptr;  ///< The column over which a list's filter stands.
+        QString hint;                   ///< In a form, a few words after it.
     };
 
     Control(const Control&) = delete;

@@ -21,6 +21,7 @@ constexpr int margin = 12;
 constexpr int gap = 6;
 constexpr int widestField = 50; // In characters.
 constexpr int widestFilter = 24;
+constexpr int minimumBox = 40; // In pixels.
 
 template <class Layout>
 Layout* spaced(int spacing = gap)
@@ -54,6 +55,15 @@ std::vector<QWidget*> buttonsAt(ControlOwner& owner, ButtonPlace place, const Co
             widgets.push_back(each->widget());
     }
     return widgets;
+}
+
+/// How far into a form's row the next field starts; the row ends in a stretch.
+int usedWidth(const QHBoxLayout& row)
+{
+    int used = 0;
+    for (int item = 0; item < row.count() - 1; ++item)
+        used += row.itemAt(item)->sizeHint().width() + row.spacing();
+    return used;
 }
 
 void addAll(QBoxLayout& layout, const std::vector<QWidget*>& widgets)
@@ -103,12 +113,17 @@ private:
             startRows();
             body_->addLayout(rows_);
         }
-        if (field.placement().beside && row_)
+        const bool continues = field.placement().beside && row_;
+        if (continues)
             continueRow(field);
         else
             startRow(field);
+        QWidget* widget = sized(field, widestField);
+        // Its width counts from the start of the row, so that the row ends where a field of that width below it does.
+        if (continues && field.placement().widthFromRowStart)
+            widget->setFixedWidth(std::max(widget->maximumWidth() - usedWidth(*row_), minimumBox));
         // The row ends in a stretch, which stays last.
-        row_->insertWidget(row_->count() - 1, sized(field, widestField));
+        row_->insertWidget(row_->count() - 1, widget);
         if (const QString& hint = field.placement().hint; !hint.isEmpty())
             row_->insertWidget(row_->count() - 1, new QLabel(hint));
         for (QWidget* button : buttonsAt(field.form(), ButtonPlace::Actions, &field))

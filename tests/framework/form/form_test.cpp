@@ -86,6 +86,17 @@ public:
     TextField after{this, {.label = "Después"}};
 };
 
+/// A code with its name beside it, over a field as wide as the two.
+class CodeAndName final : public VLForm {
+public:
+    CodeAndName() : VLForm({.caption = "Filas"}) {}
+
+    NumberField code{this, {.label = "Código", .length = 5}};
+    TextField name{this, {.name = "Nombre", .beside = true, .width = 30}};
+    TextField below{this, {.label = "Debajo", .width = 30}};
+    TextField hour{this, {.name = "Hora", .length = 5, .beside = true}};
+};
+
 Paged& openPaged(User& user)
 {
     user.open(showScreen<Paged>);
@@ -286,6 +297,20 @@ TEST(PageFrame, EnteringAnotherLevelValidatesTheRestOfTheOneLeft)
     screen.after.set("x");
     user.press("Tab");
     EXPECT_EQ(user.focus(), "A3");
+}
+
+TEST(Layout, AFieldBesideAnotherWithAWidthOfItsOwnEndsWhereAFieldOfThatWidthBelowEnds)
+{
+    User user;
+    user.open(showScreen<CodeAndName>);
+    auto& screen = dynamic_cast<CodeAndName&>(*workspace().active());
+    const auto right = [&](const Field& field) {
+        const QWidget* box = field.widget();
+        return box->mapTo(box->window(), QPoint(box->width(), 0)).x();
+    };
+    EXPECT_EQ(right(screen.name), right(screen.below));
+    // Without a width of its own, a field beside another keeps the width of its length.
+    EXPECT_LT(screen.hour.widget()->width(), screen.code.widget()->width() * 2);
 }
 
 TEST(PageFrame, TabsThatDoNotFitWrapIntoRows)

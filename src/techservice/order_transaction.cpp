@@ -113,7 +113,7 @@ private:
     IdentityKey a52sertecn{this, "SerTecNro", "Numero Servicio"};
     GivenCall a30llaid{this, call_.key};
     NumberField a2empid{this, {.label = "Cliente", .initial = call_.company, .enabled = false}};
-    TextField a155emnom{this, {.name = "Nombre del Cliente", .enabled = false, .beside = true, .width = 42}};
+    TextField a155emnom{this, {.name = "Nombre del Cliente", .enabled = false, .beside = true, .width = 50}};
     TextField a9emptel{this, {.label = "Telefono", .length = 30, .enabled = false}};
     TextField a217llares{this, {.label = "Encargado", .enabled = false}};
     DateField a32llafech{this, {.label = "Fecha/Hora Llamada", .enabled = false}};
@@ -134,7 +134,7 @@ private:
     NumberField a36tecid{this, "TecId", {.label = "Tecnico Asignado"}};
     HiddenField technician{this, 0}; ///< 0 unless the code is a technician's, so that nobody else's name shows.
     TextField a37tecnom{
-        this, {.name = "Nombre del Tecnico", .enabled = false, .beside = true, .width = 32, .hint = "Buscar - F4"}};
+        this, {.name = "Nombre del Tecnico", .enabled = false, .beside = true, .width = 40, .hint = "Buscar - F4"}};
     DateField a219servfe{this, "ServFecPrev", {.label = "Fecha/Hora Prevista"}};
     TextField a220serhor{this, "SerHorPrev", {.name = "Hora Prevista", .length = 10, .beside = true}};
     CVlComboBox a269sevid{this, "SevId", {.label = "Servicio Asignado"}, technicalServiceTypeChoices()};

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QLayout>
 #include <QScreen>
-#include <QStyle>
 #include <QToolButton>
 
 namespace crm {
@@ -16,10 +15,16 @@ QRect desktopAround(QPoint point)
     return (screen ? screen : QApplication::primaryScreen())->availableGeometry();
 }
 
-/// The size that the window will have with its title bar.
-QSize outerSize(const QWidget& window)
+/// What the window manager puts around a window: the title bar and the borders. Before a pop-up is first shown
+/// its own are unknown, so those of the window that it opens over stand for them.
+QMargins decorationOf(const QWidget* window)
 {
-    return window.sizeHint() + QSize(0, window.style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    if (!window)
+        return {};
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
 }
 
 } // namespace
@@ -33,9 +38,13 @@ Popup::Popup(const QString& name) : QDialog(QApplication::activeWindow())
 bool Popup::runAt(QPoint corner)
 {
     const QRect desktop = desktopAround(corner);
-    const QSize size = outerSize(*this);
-    move(qMax(desktop.left(), qMin(corner.x(), desktop.right() - size.width())),
-         qMax(desktop.top(), qMin(corner.y(), desktop.bottom() - size.height())));
+    const QMargins decoration = decorationOf(parentWidget());
+    const QSize inner = sizeHint();
+    const QSize outer = inner.grownBy(decoration);
+    const QPoint place(qMax(desktop.left(), qMin(corner.x(), desktop.right() - outer.width())),
+                       qMax(desktop.top(), qMin(corner.y(), desktop.bottom() - outer.height())));
+    // The geometry leaves out the decoration on every platform, as a move does not before the first showing.
+    setGeometry(QRect(place + QPoint(decoration.left(), decoration.top()), inner));
     return exec() == Accepted;
 }
 
@@ -44,7 +53,7 @@ bool Popup::runUnder(const QWidget* field)
     if (!field)
         return exec() == Accepted;
     const QPoint below = field->mapToGlobal(QPoint(0, field->height()));
-    const int height = outerSize(*this).height();
+    const int height = sizeHint().grownBy(decorationOf(parentWidget())).height();
     const bool fits = below.y() + height <= desktopAround(below).bottom();
     return runAt(fits ? below : field->mapToGlobal(QPoint(0, -height)));
 }

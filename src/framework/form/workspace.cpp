@@ -263,6 +263,9 @@ bool Workspace::mousePressed(ScreenWindow& window, QWidget& target, QMouseEvent&
             activate(form);
         consumed = form.MouseDown(target, event);
     });
+    // A press on a window's frame lets Qt give the focus back to where it last saw it.
+    if (!consumed)
+        QTimer::singleShot(0, frame_.get(), [this] { settleActive(); });
     return consumed;
 }
 

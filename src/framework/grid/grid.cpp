@@ -28,15 +28,22 @@ CVlSubFile::CVlSubFile(ControlOwner* owner, GridOptions options)
 {
     view_->mayMoveTo = std::bind_front(&CVlSubFile::mayMoveTo, this);
     view_->scrolled = [this] {
+        const int top = view_->verticalScrollBar()->value();
+        const bool down = top > std::exchange(vl_shown_top, top);
         if (query_ && !loading_)
-            form().dispatch([this] { LoadGridRows(); });
+            form().dispatch([this, down] { loadTowardsSight(down); });
     };
     view_->currentRowChanged = [this] {
         if (loading_)
             return;
         LoadVar();
         vl_lastvld1 = 0;
-        view_->scrolled();
+        const int row = view_->currentRow();
+        // From no row to the first is no move down: that is where every reload starts.
+        const bool movedDown = vl_old_row >= 0 && row > vl_old_row;
+        vl_old_row = row;
+        if (movedDown && query_)
+            form().dispatch([this] { LoadGridRows(); });
         AfterRowChange();
     };
     QObject::connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, view_,
@@ -179,6 +186,7 @@ void CVlSubFile::LoadSf(int rows, const std::function<bool()>& isLast)
         }
         view_->appendRows(std::move(loaded));
     }
+    vl_old_row = view_->currentRow(); // Rows loaded into a sorted table may have moved it.
     LoadVar();
     if (!query_)
         AppendRow();
@@ -186,12 +194,20 @@ void CVlSubFile::LoadSf(int rows, const std::function<bool()>& isLast)
         vl_errmw("Número de lineas excedió el límite de10000");
 }
 
-/// Keeps a page of rows loaded beyond the current one, and some beyond the last in sight.
+/// After a move down: loads a page more when fewer than a page of loaded rows lie below the current one.
 void CVlSubFile::LoadGridRows()
 {
     const int page = view_->SfLines();
-    const int furthest = std::max(view_->currentRow(), view_->verticalScrollBar()->value());
-    if (furthest + page + 1 >= rowCount())
+    if (view_->currentRow() + page >= rowCount())
+        LoadSf(page);
+}
+
+/// Loads a page more when the grid has scrolled down to within a page of the last row loaded, or shows room for more.
+void CVlSubFile::loadTowardsSight(bool scrolledDown)
+{
+    const int page = view_->SfLines();
+    const int lastInSight = view_->verticalScrollBar()->value() + page - 1;
+    if (lastInSight >= rowCount() || (scrolledDown && lastInSight + page >= rowCount()))
         LoadSf(page);
 }
 

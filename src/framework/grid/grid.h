@@ -101,6 +101,7 @@ private:
     void LoadSf(int rows, const std::function<bool()>& isLast = {});
     bool LoadRec();
     void LoadGridRows();
+    void loadTowardsSight(bool scrolledDown);
 
     bool mayMoveTo(int row, int column);
     bool moveToNextCell(bool (Column::*isStop)() const);
@@ -118,7 +119,9 @@ private:
     std::optional<Statement> query_;   ///< While it has rows left.
     std::optional<Values> parameters_; ///< Until its first fetch.
     bool loading_ = false;
-    int vl_lastvld1 = 0; ///< How many columns of the current row count as validated.
+    int vl_lastvld1 = 0;  ///< How many columns of the current row count as validated.
+    int vl_old_row = -1;  ///< The current row at the last row change; -1 for none.
+    int vl_shown_top = 0; ///< The first row in sight at the last scroll.
     bool lastSortAscended_ = false;
 
     Action beforeReload_;

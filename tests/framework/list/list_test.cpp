@@ -136,6 +136,31 @@ TEST_P(WorkPanels, HeadersSortInTurnAndTheOrderOutlastsLoads)
     EXPECT_EQ(user.rows().first(), "103|Rubro 100");
 }
 
+TEST_P(WorkPanels, AReloadBringsOnePageAndTheRowShownCurrentIsTheOneActedOn)
+{
+    openWith(100);
+    const int page = user.rowCount();
+    user.clickHeader("Codigo");
+    user.clickHeader("Codigo");
+    user.press("F5");
+    EXPECT_EQ(user.rowCount(), page);
+    const QString top = user.rows().first();
+    EXPECT_EQ(top, QString("%1|Rubro %1").arg(page));
+    EXPECT_EQ(user.currentRow(), top);
+
+    user.press("Del");
+    EXPECT_EQ(user.yes(), "Realmente desea eliminar estos datos?");
+    EXPECT_EQ(other.value("SELECT COUNT(*) FROM [RUBRO] WHERE [RubroId] = ?", {page}).toInt(), 0);
+    EXPECT_EQ(other.value("SELECT COUNT(*) FROM [RUBRO]").toInt(), 99);
+    EXPECT_EQ(user.currentRow(), user.rows().first());
+
+    // Only a move down to within a page of the end loads the next.
+    user.press("Up Ctrl+Home");
+    EXPECT_EQ(user.rowCount(), page);
+    user.press("Down");
+    EXPECT_EQ(user.rowCount(), 2 * page);
+}
+
 TEST_P(WorkPanels, AnOpenListComesForwardAsItWasAndSomeActionsKeepIt)
 {
     other.run("INSERT INTO [DEPARTATLOCALIDAD] ([DeparDes]) VALUES ('Central'), ('Itapúa')");

@@ -80,6 +80,23 @@ TEST_P(Technicians, AnUpdateStaysOnTheTechnicianItWasOpenedFor)
     EXPECT_THAT(user.rows(), ElementsAre("1|Carla|Ventas|222|555-1", "2|Beto|Soporte|102|555-2"));
 }
 
+TEST_P(Technicians, AnUpdateUndoesAChoiceOfSomeoneWhoIsNotATechnician)
+{
+    user.click("Actualizar");
+    // Before the stored Interno has been shown, and after.
+    for (const QString interno : {"", "101"}) {
+        user.pick("Nombre", "Ana");
+        EXPECT_EQ(user.dismiss(), "No se encontró el registro");
+        EXPECT_EQ(form(), "Carla|Ventas|555-1|" + interno);
+        user.press("Tab");
+        EXPECT_EQ(user.focus(), "Interno");
+        EXPECT_EQ(form(), "Carla|Ventas|555-1|101");
+    }
+    user.type("111");
+    user.click("Confirmar");
+    EXPECT_THAT(user.rows(), ElementsAre("1|Carla|Ventas|111|555-1", "2|Beto|Soporte|102|555-2"));
+}
+
 TEST_P(Technicians, ADisplayStaysOnTheTechnicianItWasOpenedFor)
 {
     user.click("Desplegar");

@@ -340,16 +340,18 @@ bool Transaction::validateNewKey()
     return !exists;
 }
 
-/// Choosing another row's key counts as a change, but the window stays on the row that it was opened for.
+/// Whatever key is chosen, the window stays on the row that it was opened for. Choosing another row's key counts as a
+/// change; choosing a key that has no row is refused and undone.
 bool Transaction::validateBoundKey()
 {
     Field& key = record_.key();
+    const bool chosenAnother = key.value() != shownKey_;
     std::optional<Values> row = record_.read(key.value());
-    if (row && key.value() != shownKey_) {
-        key.set(shownKey_);
+    key.set(shownKey_);
+    if (row && chosenAnother)
         row = record_.read(shownKey_);
-    }
     if (!row) {
+        key.vl_field_saved = true; // So the next move tests the row on display, and does not ask about the choice.
         vl_errmw(notFound);
         return false;
     }

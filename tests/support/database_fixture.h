@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/data/error_routine.h"
 #include "support/other_user.h"
 #include "support/printers.h"
 #include "support/scratch_database.h"
@@ -29,6 +30,8 @@ protected:
 private:
     int fatalStops_ = 0;
     std::function<void()> endProgram_;
+    /// The whole test, in which the actions of a `User` nest. A connection lost outside them is forgotten at its end.
+    UserAction test_;
 };
 
 inline auto bothEngines()

@@ -1,4 +1,6 @@
+#include "calls/call_procedures.h"
 #include "catalogs/geography/geography.h"
+#include "clients/make_client.h"
 #include "shell/data/default_connection.h"
 #include "shell/settings.h"
 #include "system/contact_fixture.h"
@@ -16,6 +18,26 @@ protected:
         other.rows("SELECT pg_terminate_backend(pid, 60000) FROM pg_stat_activity "
                    "WHERE datname = current_database() AND pid <> pg_backend_pid()");
     }
+
+    /// As a server does that stops: it ends every session, and then takes no new one.
+    void stopTheServer()
+    {
+        cutTheConnection();
+        server_ = std::exchange(settings().database.connectionData, "SERVER=127.0.0.1;PORT=1");
+    }
+    void startTheServer() { settings().database.connectionData = server_; }
+
+    /// The one message that the last action showed.
+    std::string onlyMessage()
+    {
+        const QString message = user.dismiss();
+        EXPECT_EQ(user.dismiss(), User::nothing);
+        EXPECT_EQ(fatalStops(), 0);
+        return message.toStdString();
+    }
+
+private:
+    QString server_;
 };
 
 INSTANTIATE_TEST_SUITE_P(, LostConnection, testing::Values(Engine::PostgreSQL), engineName);
@@ -40,29 +62,69 @@ TEST_P(LostConnection, AWriteWhileTheServerIsDownSaysSoAndCanBeConfirmedOnceItIs
     other.run("INSERT INTO [RUBRO] ([RubroDscp]) VALUES ('Salud')");
     user.open([] { trubro(Mode::UPD, 1); });
     user.fill("Descripcion", "Sanidad");
-    // As a server does that stops: it ends every session, and then takes no new one.
-    cutTheConnection();
-    const QString server = std::exchange(settings().database.connectionData, "SERVER=127.0.0.1;PORT=1");
+    stopTheServer();
     user.click("Confirmar");
-    EXPECT_THAT(user.dismiss().toStdString(), HasSubstr("connection has been lost"));
+    EXPECT_THAT(onlyMessage(), HasSubstr("connection has been lost"));
     user.click("Confirmar");
-    EXPECT_THAT(user.dismiss().toStdString(), HasSubstr("Connection refused"));
+    EXPECT_THAT(onlyMessage(), HasSubstr("Connection refused"));
     EXPECT_EQ(user.shown("Descripcion"), "Sanidad");
 
-    settings().database.connectionData = server;
+    startTheServer();
     user.click("Confirmar");
     EXPECT_EQ(user.dismiss(), User::nothing);
     EXPECT_THAT(other.rows("SELECT [RubroDscp] FROM [RUBRO]"), ElementsAre("Sanidad"));
 }
 
-TEST_P(LostConnection, AReadSaysSoAndEndsTheProgram)
+TEST_P(LostConnection, AConfirmThatReadsFirstSaysSoOnceAndSavesOnceTheServerIsBack)
 {
     user.open([] { ttelemarketing(0, Mode::INS, 1); });
-    cutTheConnection();
-    user.press("Tab");
-    EXPECT_THAT(user.dismiss().toStdString(), AllOf(HasSubstr("connection"), testing::EndsWith(" Aborting.")));
-    EXPECT_EQ(fatalStops(), 1);
-    user.dismiss(); // The field's refusal, which the program does not live to show.
+    user.fill("Comentario", "Llamar el lunes");
+    stopTheServer();
+    user.click("Confirmar");
+    EXPECT_THAT(onlyMessage(), HasSubstr("connection has been lost"));
+    user.click("Confirmar");
+    EXPECT_THAT(onlyMessage(), HasSubstr("Connection refused"));
+    EXPECT_EQ(user.shown("Comentario"), "Llamar el lunes");
+    EXPECT_EQ(user.shown("Nombre"), "Sol");
+
+    startTheServer();
+    user.click("Confirmar");
+    EXPECT_EQ(user.dismiss(), User::nothing);
+    EXPECT_THAT(other.rows("SELECT [TeleComen] FROM [TELEMARKETING]"), ElementsAre("Llamar el lunes"));
+    EXPECT_EQ(uncountedContacts(), 0);
+}
+
+TEST_P(LostConnection, AListThatCannotLoadSaysSoOnceAndLoadsOnceTheServerIsBack)
+{
+    other.run("INSERT INTO [RUBRO] ([RubroDscp]) VALUES ('Salud')");
+    user.menu("Utitlitarios", "Rubros");
+    stopTheServer();
+    user.press("F5");
+    EXPECT_THAT(onlyMessage(), HasSubstr("connection"));
+    EXPECT_EQ(user.rowCount(), 0);
+
+    other.run("INSERT INTO [RUBRO] ([RubroDscp]) VALUES ('Bancos')");
+    startTheServer();
+    user.press("F5");
+    EXPECT_THAT(user.rows(), ElementsAre("1|Salud", "2|Bancos"));
+}
+
+TEST_P(LostConnection, AProcedureSaysSoOnceAndWritesOnceTheServerIsBack)
+{
+    bool done = true;
+    user.open([&] { EXPECT_EQ(pdevolvernom(1).name, "Sol"); });
+    stopTheServer();
+    user.open([&] { done = pcambiarcliente(1); });
+    EXPECT_THAT(onlyMessage(), HasSubstr("connection"));
+    EXPECT_FALSE(done);
+    user.open([&] { EXPECT_EQ(pdevolvernom(1).name, ""); });
+    EXPECT_THAT(onlyMessage(), HasSubstr("Connection refused"));
+    EXPECT_NE(other.value("SELECT [EmpCliSN] FROM [EMPRESA]"), "S");
+
+    startTheServer();
+    user.open([&] { done = pcambiarcliente(1); });
+    EXPECT_TRUE(done);
+    EXPECT_EQ(other.value("SELECT [EmpCliSN] FROM [EMPRESA]"), "S");
 }
 
 using FullDisk = ContactTest;

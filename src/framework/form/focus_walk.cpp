@@ -1,6 +1,7 @@
 #include "framework/form/focus_walk.h"
 
 #include "framework/form/form.h"
+#include "shell/data/error_routine.h"
 
 #include <QKeyEvent>
 #include <QWidget>
@@ -184,10 +185,10 @@ void FocusWalk::returnTo(int place)
 {
     while (place >= 0 && !controls_[place]->IsActive())
         --place;
-    if (place < 0)
-        form_.ReleaseAll();
-    else
+    if (place >= 0)
         enter(*controls_[place]);
+    else if (!databaseOutOfReach()) // Then it is the server that refused, and the user may try again.
+        form_.ReleaseAll();
 }
 
 void FocusWalk::revalidateFrom(const Control& control)

@@ -5,6 +5,7 @@
 #include "framework/pictures.h"
 #include "platform/ui/application_frame.h"
 #include "platform/ui/screen_window.h"
+#include "shell/data/error_routine.h"
 #include "shell/error_handler.h"
 #include "shell/globals.h"
 #include "shell/messages.h"
@@ -12,9 +13,11 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
 
 namespace crm {
 
@@ -97,8 +100,10 @@ void Workspace::runModal(VLForm& form)
     QEventLoop loop;
     const auto release = qScopeGuard([&] { form.ReleaseAll(); });
     open({.form = &form, .loop = &loop});
-    if (!form.isReleased())
+    if (!form.isReleased()) {
+        const QScopedValueRollback handlersBelow(handlersBelowLoop_, runningHandlers_);
         loop.exec();
+    }
 }
 
 void Workspace::open(OpenScreen screen)
@@ -212,6 +217,10 @@ void Workspace::settleActive()
 
 void Workspace::dispatch(const Action& handler)
 {
+    // What the event loop hands over is an action of the user's, also in the loop of a modal screen.
+    std::optional<UserAction> action;
+    if (runningHandlers_ == handlersBelowLoop_)
+        action.emplace();
     ++runningHandlers_;
     guarded([&] {
         handler();

@@ -74,6 +74,7 @@ private:
     std::vector<OpenScreen> open_; ///< In order of activation: the last is the active one.
     std::vector<std::unique_ptr<VLForm>> released_;
     int runningHandlers_ = 0;
+    int handlersBelowLoop_ = 0; ///< Those that wait for the event loop of the modal screen in front.
     bool shutDown_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "framework/transaction/lookup.h"
 
 #include "framework/form/form.h"
+#include "shell/data/error_routine.h"
 
 namespace crm {
 
@@ -17,6 +18,8 @@ std::optional<Values> Lookup::row() const
 bool Lookup::read() const
 {
     const std::optional<Values> found = row();
+    if (!found && databaseOutOfReach())
+        return false; // What it showed stays until the row can be read.
     for (std::size_t index = 0; index < fills.size(); ++index)
         fills[index].field->set(found ? (*found)[index + 1] : Value());
     return found.has_value();

@@ -3,6 +3,7 @@
 #include "framework/bars/standard_menus.h"
 #include "framework/bars/status_toolbar.h"
 #include "framework/form/workspace.h"
+#include "shell/data/error_routine.h"
 #include "shell/messages.h"
 
 #include <algorithm>
@@ -41,6 +42,8 @@ void Transaction::mustExist(Field& field, Lookup lookup)
     field.addRule([this, &field, &added] {
         if (added.read() || (added.zeroPasses && added.by->isEmpty()))
             return true;
+        if (databaseOutOfReach())
+            return false;
         runLookupsOf(field); // What is looked up through the missing row goes too.
         vl_errmw("No existe \"" + added.caption + "\"..");
         return false;
@@ -150,10 +153,12 @@ void Transaction::startDisplay()
 
 void Transaction::startDelete()
 {
-    if (!loadRecord(shownKey_))
-        vl_errmw(notFound);
-    else if (!isReleased())
+    if (!loadRecord(shownKey_)) {
+        if (!databaseOutOfReach())
+            vl_errmw(notFound);
+    } else if (!isReleased()) {
         FormDelete();
+    }
     ReleaseAll();
 }
 
@@ -313,6 +318,8 @@ bool Transaction::validateFreeKey()
 {
     const Value key = record_.key().value();
     const std::optional<Values> row = record_.read(key);
+    if (!row && databaseOutOfReach())
+        return false;
     if (!row) {
         if (key != shownKey_ || vl_mode != Mode::INS)
             startRecord(key);
@@ -331,6 +338,8 @@ bool Transaction::validateNewKey()
         return true;
     const Value key = record_.key().value();
     const bool exists = record_.read(key).has_value();
+    if (databaseOutOfReach())
+        return false;
     if (exists || key != shownKey_)
         startRecord(key);
     if (exists) {
@@ -352,7 +361,8 @@ bool Transaction::validateBoundKey()
         row = record_.read(shownKey_);
     if (!row) {
         key.vl_field_saved = true; // So the next move tests the row on display, and does not ask about the choice.
-        vl_errmw(notFound);
+        if (!databaseOutOfReach())
+            vl_errmw(notFound);
         return false;
     }
     // Before the row has been shown once there is nothing to keep, whatever the answer.
@@ -404,7 +414,7 @@ bool Transaction::write(Mode mode)
         vl_errmw(alreadyExists);
     else if (outcome == Locked || outcome == Changed)
         vl_errmw(record_.table() + (outcome == Locked ? " reservado por otro" : " fue modificada."));
-    else if (outcome != Done)
+    else if (outcome != Done && !databaseOutOfReach())
         vl_errmw(lastDbMessage());
 
     // The walk then starts at the key again, which shows the row as it is stored without asking.
@@ -462,7 +472,8 @@ void Transaction::deleteFreeRecord()
 {
     const Value key = record_.key().value();
     if (!loadRecord(key)) {
-        vl_errmw(notFound);
+        if (!databaseOutOfReach())
+            vl_errmw(notFound);
         return;
     }
     SaveMode(Mode::DLT);
@@ -493,6 +504,8 @@ bool Transaction::isReferredTo()
     if (user == referenceChecks_.end())
         return false;
     SaveMode(Mode::UPD);
+    if (databaseOutOfReach())
+        return true;
     vl_errmw("Eliminación no válida, hay información en " + user->caption);
     return true;
 }

@@ -8,13 +8,16 @@ namespace {
 
 std::unique_ptr<Connection> hconn_default;
 bool abandoned = false;
+bool lost = false;
 
 } // namespace
 
 Connection& vl_csc01()
 {
-    if (!hconn_default)
+    if (!hconn_default) {
         hconn_default = openConnection(settings().database);
+        lost = false;
+    }
     return *hconn_default;
 }
 
@@ -27,6 +30,21 @@ void vl_csend()
 {
     hconn_default.reset();
     abandoned = false;
+    lost = false;
+}
+
+void dropLostConnection()
+{
+    const bool wasPending = inTransaction() || abandoned;
+    vl_csend();
+    if (wasPending)
+        abandonTransaction();
+    lost = true;
+}
+
+bool connectionWasLost()
+{
+    return lost;
 }
 
 bool inTransaction()

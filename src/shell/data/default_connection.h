@@ -20,6 +20,11 @@ bool vlconnected();
 /// Closes it without a commit and removes the files handed out for file columns.
 void vl_csend();
 
+/// Closes it after the server has ended it; what was pending is lost. Until a connection is opened again, a connect
+/// that fails is part of the same outage.
+void dropLostConnection();
+bool connectionWasLost();
+
 /// Whether it holds writes or locks that wait for a commit.
 bool inTransaction();
 

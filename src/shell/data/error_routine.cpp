@@ -22,6 +22,8 @@ constexpr std::chrono::milliseconds pauseBetweenTries{100};
 QString lastMessage;
 /// While the fatal message is on show, timers and repaints must not reach the database again.
 bool ending = false;
+/// The connection was lost during the current action.
+bool outOfReach = false;
 
 QString vl_bld_errstr(const QString& message, const QString& state)
 {
@@ -62,9 +64,13 @@ bool isAnswer(DbResult result, const DbCall& options)
            (result == DbResult::Locked && !waits) || isMasked(result, options.mask);
 }
 
-NextStep stepAfter(const ErrorClass& error, const DbCall& options)
+NextStep stepAfter(const ErrorClass& error, bool lost, const DbCall& options)
 {
-    if (isAnswer(error.result, options) || options.onFailure == OnFailure::Return)
+    if (isAnswer(error.result, options))
+        return NextStep::GoOn;
+    if (lost)
+        return NextStep::Report;
+    if (options.onFailure == OnFailure::Return)
         return NextStep::GoOn;
     if (options.onFailure == OnFailure::WaitAndReturn)
         return error.result == DbResult::Locked ? NextStep::Repeat : NextStep::GoOn;
@@ -73,62 +79,81 @@ NextStep stepAfter(const ErrorClass& error, const DbCall& options)
     return error.result == DbResult::Locked ? NextStep::Repeat : NextStep::Report;
 }
 
-/// Closes a connection that the server has ended, so that the next call opens a new one. What was pending is lost.
-void dropLostConnection(const Diagnostic& failure)
+/// A connection that the server has ended is closed, so that the next action opens a new one. A first connect that
+/// fails is no loss: nothing has been typed yet that the program could keep.
+bool isLoss(const Diagnostic& failure, bool wasConnected)
 {
-    if (!isConnectionLost(failure))
-        return;
-    const bool wasPending = inTransaction() || transactionAbandoned();
-    vl_csend();
-    if (wasPending)
-        abandonTransaction();
+    return isConnectionLost(failure) && (wasConnected || connectionWasLost());
 }
 
-DbResult tryOnce(const std::function<void()>& call, const DbCall& options)
+struct Attempt {
+    DbResult result = DbResult::Done;
+    bool lost = false; ///< The connection has been lost.
+};
+
+Attempt tryOnce(const std::function<void()>& call, const DbCall& options)
 {
     ErrorClass error{DbResult::Done, false};
+    bool lost = false;
     vl_dbe = 0;
     vl_dbt.clear();
+    const bool wasConnected = vlconnected();
     try {
         call();
     } catch (const DatabaseError& failure) {
         record(failure.diagnostic());
         error = classify(failure.diagnostic());
-        dropLostConnection(failure.diagnostic());
+        lost = isLoss(failure.diagnostic(), wasConnected);
+        if (lost)
+            dropLostConnection();
     }
-    vl_eop = stepAfter(error, options);
+    vl_eop = stepAfter(error, lost, options);
     if (vlcserh)
         vlcserh();
-    return error.result;
+    return {error.result, lost};
 }
 
 } // namespace
 
 DbResult vl_odbc_mrc(const std::function<void()>& call, const DbCall& options)
 {
-    if (ending || (options.writes && transactionAbandoned()))
+    if (ending || outOfReach || (options.writes && transactionAbandoned()))
         return DbResult::Failed;
 
     const QDeadlineTimer patience(lockPatience);
-    DbResult result = tryOnce(call, options);
+    Attempt attempt = tryOnce(call, options);
     while (vl_eop == NextStep::Repeat && !patience.hasExpired()) {
         std::this_thread::sleep_for(pauseBetweenTries);
-        result = tryOnce(call, options);
+        attempt = tryOnce(call, options);
     }
 
-    if (!isAnswer(result, options) && (options.writes || inTransaction()))
+    if (!isAnswer(attempt.result, options) && (options.writes || inTransaction()))
         abandonTransaction();
     const NextStep step = std::exchange(vl_eop, NextStep::GoOn);
+    // Set before the message, whose box lets timers and repaints run.
+    outOfReach = attempt.lost;
     if (step == NextStep::EndProgram)
         vl_csabn(lastDbMessage());
-    else if (step != NextStep::GoOn && options.onFailure != OnFailure::WaitAndReturn)
+    else if (step != NextStep::GoOn && (attempt.lost || options.onFailure != OnFailure::WaitAndReturn))
         warnAndGoOn(lastDbMessage());
-    return result;
+    return attempt.result;
 }
 
 QString lastDbMessage()
 {
     return lastMessage;
+}
+
+UserAction::UserAction() : outerOutOfReach_(std::exchange(outOfReach, false)) {}
+
+UserAction::~UserAction()
+{
+    outOfReach = outerOutOfReach_;
+}
+
+bool databaseOutOfReach()
+{
+    return outOfReach;
 }
 
 void vl_csabn(const QString& message)

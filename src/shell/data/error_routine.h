@@ -40,6 +40,26 @@ DbResult vl_odbc_mrc(const std::function<void()>& call, const DbCall& options = 
 /// The "Error:" text of the last failure. Later calls that succeed leave it alone.
 QString lastDbMessage();
 
+/// One action of the user's, such as a key press or a menu choice; one in a modal screen nests in the action that
+/// opened it.
+///
+/// A connection that the server has ended never ends the program. The error routine drops it and tells the user, once,
+/// whatever the call's `OnFailure`; every further call of the action then fails at once and silently, so that nothing
+/// of it is written. The next action connects again.
+class UserAction {
+public:
+    UserAction();
+    ~UserAction();
+    UserAction(const UserAction&) = delete;
+    UserAction& operator=(const UserAction&) = delete;
+
+private:
+    bool outerOutOfReach_;
+};
+
+/// The connection has been lost during this action, and the user told: callers say nothing more of their failure.
+bool databaseOutOfReach();
+
 /// The fatal stop: closes the connection without a commit, shows the message and ends the program.
 void vl_csabn(const QString& message);
 

@@ -181,17 +181,27 @@ TEST_P(Server, LostBeforeTheCommit)
 {
     execute(addSector);
     dropOurConnection();
-    EXPECT_EQ(commit(OnFailure::Return), Failed);
+    EXPECT_THAT(messageOf([] { EXPECT_EQ(commit(OnFailure::Return), Failed); }), HasSubstr("connection"));
     EXPECT_EQ(sectors(), 0);
 }
 
-TEST_P(Server, LostBeforeAWrite)
+TEST_P(Server, LostBeforeAWriteIsToldOnceAndTheNextActionConnectsAgain)
 {
-    execute(addSector);
-    dropOurConnection();
-    EXPECT_EQ(execute(addSector), Failed);
-    EXPECT_EQ(commit(OnFailure::Return), Failed);
+    {
+        const UserAction action;
+        execute(addSector);
+        dropOurConnection();
+        EXPECT_THAT(messageOf([] { EXPECT_EQ(execute(addSector), Failed); }), Not(EndsWith(" Aborting.")));
+        EXPECT_TRUE(databaseOutOfReach());
+        EXPECT_EQ(commit(OnFailure::Return), Failed); // At once, and silently.
+        EXPECT_FALSE(writeAndCommit({addSector}));
+    }
     EXPECT_EQ(sectors(), 0);
+
+    const UserAction next;
+    EXPECT_FALSE(databaseOutOfReach());
+    EXPECT_TRUE(writeAndCommit({addSector}));
+    EXPECT_EQ(sectors(), 1);
 }
 
 TEST_P(Server, AFailedConnectEndsInOneMessageWithoutThePassword)

@@ -39,6 +39,7 @@ public:
         clearOnDoubleClick(av16clinom);
         av21fecha.onClick([this] { requestReload(); });
         filterByClickedCell(a216llacli, av16clinom);
+        rowKeysToFocusedControl();
 
         addRecordButtons(tllamada, a30llaid, {.keepList = {"Visualizar"}});
         addButton({.caption = "Procesar Llamada", .place = ButtonPlace::Below}, [this] { processCall(); });

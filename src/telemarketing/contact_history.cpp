@@ -19,8 +19,7 @@ const GridOptions contacts{
 /// Lists the contacts made with one company.
 class CW37 final : public WorkPanel {
 public:
-    CW37(int company, const QString& name)
-        : WorkPanel({.object = 37, .caption = name.trimmed().isEmpty() ? "Detalle TelMark Empresa" : name})
+    CW37(int company, const QString& name) : WorkPanel({.object = 37, .caption = name})
     {
         a2empid.set(company);
         a155emnom.set(name);

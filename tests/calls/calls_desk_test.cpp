@@ -47,6 +47,24 @@ TEST_P(CallsDesk, EachFilterNarrowsTheList)
     EXPECT_THAT(clients(), ElementsAre("D'Oro"));
 }
 
+TEST_P(CallsDesk, TheRowKeysActOnTheFocusedControl)
+{
+    addCall({.client = "Acme"});
+    addCall({.client = "Bazar", .state = 2});
+    addCall({.client = "Centro", .state = 2});
+    openDesk();
+    user.press("Shift+Tab Shift+Tab Shift+Tab F8 F8 F7 Ctrl+PgDown");
+    EXPECT_EQ(user.focus(), "Estado");
+    EXPECT_EQ(user.shown("Estado"), "Procesado");
+    EXPECT_EQ(user.currentRow().section('|', 1, 1), "Acme");
+
+    // Moving the selection is no pick: the list reloads once the focus reaches it.
+    EXPECT_THAT(clients(), ElementsAre("Acme", "Bazar", "Centro"));
+    user.press("Tab Tab Tab F8");
+    EXPECT_THAT(clients(), ElementsAre("Bazar", "Centro"));
+    EXPECT_EQ(user.currentRow().section('|', 1, 1), "Centro");
+}
+
 TEST_P(CallsDesk, OpeningAContractAQuoteOrAnInstallationFinishesTheCall)
 {
     for (const int serviceType : {0, 1, 2, 3})

@@ -137,6 +137,17 @@ TEST_P(Telemarketing, TheHistoryListsContactsInTheOrderTheyWereRecorded)
     EXPECT_THAT(user.rows(), ElementsAre("1|Caja|09/03/26|Beto|Interesado|", "2|Stock|01/03/26|Beto|Rechazado|"));
 }
 
+TEST_P(Telemarketing, TheHistoryIsTitledWithTheNameGivenEvenABlankOne)
+{
+    addContact(1, "2026-03-09", 1, 1);
+    for (const QString& name : {QString(), QString("   ")}) {
+        user.open([name] { wdettelememp(1, name); });
+        EXPECT_EQ(user.rowCount(), 1);
+        EXPECT_EQ(user.screen(), name);
+        user.press("Esc");
+    }
+}
+
 TEST_P(Telemarketing, LatestMeansTheNewestContactThatMatches)
 {
     addContact(1, "2026-03-02", 1, 2);

@@ -16,6 +16,7 @@ public:
     {
         grid.where("[TipServDsc] IS NOT NULL");
         grid.whereStartsWith("[TipServDsc]", av5ctipser);
+        rowKeysToFocusedControl();
     }
 
 private:

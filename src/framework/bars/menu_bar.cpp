@@ -4,17 +4,6 @@
 
 namespace crm {
 
-namespace {
-
-/// A bar that names no access key answers to its first letter.
-QString withAccessKey(QString caption)
-{
-    const auto letter = std::find_if(caption.cbegin(), caption.cend(), [](QChar each) { return each.isLetter(); });
-    return caption.contains(u'&') ? caption : caption.insert(letter - caption.cbegin(), u'&');
-}
-
-} // namespace
-
 VLMenuBar::VLMenuBar(std::function<void(const QString&)> handler) : handler_(std::move(handler)) {}
 
 VLMenuBar::~VLMenuBar() = default;
@@ -50,9 +39,9 @@ void VLMenuBar::fill(QMenu& menu, const VLMenuOption& option)
         if (bar.caption.isEmpty()) {
             menu.addSeparator();
         } else if (!bar.bars.empty()) {
-            fill(*menu.addMenu(withAccessKey(bar.caption)), bar);
+            fill(*menu.addMenu(bar.caption), bar);
         } else {
-            QAction* action = menu.addAction(withAccessKey(bar.caption), [this, id = bar.eventId] { handler_(id); });
+            QAction* action = menu.addAction(bar.caption, [this, id = bar.eventId] { handler_(id); });
             action->setEnabled(bar.enabled);
             action->setCheckable(bar.checked);
             action->setChecked(bar.checked);

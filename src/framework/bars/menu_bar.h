@@ -14,7 +14,7 @@ namespace crm {
 
 /// One entry of a menu: a pad of the menu bar, a bar of a pop-up or, with no caption, a separator.
 struct VLMenuOption {
-    QString caption; ///< "&" marks the access key.
+    QString caption; ///< "&" marks the access key; a caption without one has none.
     QString eventId; ///< Raised when the bar is chosen.
     QKeySequence shortcut;
     bool enabled = true;

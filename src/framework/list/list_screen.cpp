@@ -153,12 +153,20 @@ void ListScreen::DoLast()
 
 void ListScreen::DoPrevious()
 {
-    pressInGrid(Qt::Key_Up);
+    pressRowKey(Qt::Key_Up);
 }
 
 void ListScreen::DoNext()
 {
-    pressInGrid(Qt::Key_Down);
+    pressRowKey(Qt::Key_Down);
+}
+
+void ListScreen::pressRowKey(Qt::Key key)
+{
+    if (rowKeysToFocus_)
+        pressInFocusedControl(key);
+    else
+        pressInGrid(key);
 }
 
 /// As if the key were pressed in the grid, which first takes the focus from a filter or a button.
@@ -169,6 +177,14 @@ void ListScreen::pressInGrid(Qt::Key key)
         return;
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QCoreApplication::sendEvent(grid->widget(), &press);
+}
+
+/// As if the user pressed the key: the screen sees it first, then the focused control, then its widget.
+void ListScreen::pressInFocusedControl(Qt::Key key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    if (QWidget* focused = content()->window()->focusWidget())
+        QCoreApplication::sendEvent(focused, &press);
 }
 
 } // namespace crm

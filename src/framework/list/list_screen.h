@@ -38,6 +38,10 @@ protected:
     /// Leaving these changed does not make the list stale.
     void neverStaleFrom(std::initializer_list<const Field*> filters);
 
+    /// F7, F8, Ctrl+PgUp and Ctrl+PgDn act as Up and Down in whatever control has the focus: a drop-down filter moves
+    /// its selection, and only the grid moves a row. Otherwise they move the grid wherever the focus is.
+    void rowKeysToFocusedControl() { rowKeysToFocus_ = true; }
+
     /// The grid with the focus, or else the first in sight; null in a panel that has none.
     CVlSubFile* currentGrid();
     std::vector<CVlSubFile*> grids() const;
@@ -58,9 +62,12 @@ private:
     void pageShown(ControlOwner& page) override;
     void gridUsed() override { FormRefresh(); }
     void rowChosen() override;
+    void pressRowKey(Qt::Key key);
     void pressInGrid(Qt::Key key);
+    void pressInFocusedControl(Qt::Key key);
 
     bool vl_refresh = false;
+    bool rowKeysToFocus_ = false;
     std::set<const Control*> neverStaleFrom_;
     std::list<CVLCommandButton> buttons_;
 };

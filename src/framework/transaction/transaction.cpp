@@ -487,8 +487,14 @@ void Transaction::deleteFreeRecord()
 
 bool Transaction::FormDelete()
 {
+    if (isReferredTo())
+        return false;
+    if (!vl_confw("Realmente desea eliminar estos datos?")) {
+        SaveMode(Mode::UPD);
+        return false;
+    }
     // Another user may start to refer to the row while the question waits for its answer.
-    if (isReferredTo() || !vl_confw("Realmente desea eliminar estos datos?") || isReferredTo() || !write(Mode::DLT))
+    if (isReferredTo() || !write(Mode::DLT))
         return false;
     vl_atrn_mode = Mode::DLT;
     complete();

@@ -40,6 +40,23 @@ TEST_P(ServiceTypes, TheCatalogShowsTheTypeChosenInThePromptOrElseTheFirst)
     EXPECT_EQ(user.shown(description), "Contrato");
 }
 
+TEST_P(ServiceTypes, InThePromptTheRowKeysActOnTheFocusedControl)
+{
+    other.run("INSERT INTO [TIPOSERVICIOS] VALUES (7, 'Seguimiento')");
+    user.menu("Utitlitarios", "Tipos de Servicio");
+    user.menu("Ver", "Seleccionar");
+    user.fill("Descripción Tipo de Servicio", "se");
+    // Down leaves the filter for the list, which reloads, and only there moves a row.
+    user.press("F8");
+    EXPECT_THAT(user.rows(), ElementsAre("Servicio Tecnico", "Seguimiento"));
+    EXPECT_EQ(user.currentRow(), "Servicio Tecnico");
+    user.press("F8");
+    EXPECT_EQ(user.currentRow(), "Seguimiento");
+    user.press("Shift+Tab Shift+Tab F7");
+    EXPECT_EQ(user.focus(), "Renovar");
+    EXPECT_EQ(user.currentRow(), "Seguimiento");
+}
+
 TEST_P(ServiceTypes, ATechnicalTypeClosesItsWindowOnceAddedAndIsKeptWhileInUse)
 {
     user.menu("Utitlitarios", "Servicios Técnicos");

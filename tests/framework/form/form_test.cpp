@@ -23,7 +23,7 @@ public:
         two.refuseWhen([this] { return two.text() == "mal"; }, "No vale");
         two.whenValidated([this] { three.setEnabled(two.text() != "sin"); });
 
-        vlmenubar.AddPad("Prueba", {{"Otra", "Otra"}, {"Falla", "Falla"}});
+        vlmenubar.AddPad("&Prueba", {{"Otra", "Otra"}, {"&Falla", "Falla"}});
         addCommand("Otra", [depth, &log] {
             Nested(depth + 1, log).runModal();
             log.append(QString("cerró %1").arg(depth + 1));
@@ -153,6 +153,15 @@ TEST_F(Form, AModalScreenKeepsItsMenuAndBlocksThoseBelow)
     EXPECT_EQ(user.screen(), "Nivel 1");
     EXPECT_EQ(user.focus(), "Dos");
     EXPECT_THAT(log, ElementsAre("Uno", "cerró 3", "cerró 2"));
+}
+
+TEST_F(Form, AMenuEntryAnswersOnlyTheLetterThatItsCaptionMarks)
+{
+    user.press("Alt+P");
+    user.type("o");
+    EXPECT_EQ(user.screen(), "Nivel 1");
+    user.type("f");
+    EXPECT_TRUE(user.dismiss().contains("Se rompió"));
 }
 
 TEST_F(Form, ClosingTheFrameUnwindsEveryModalScreenInOrder)

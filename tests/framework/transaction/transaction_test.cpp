@@ -1,7 +1,10 @@
 #include "catalogs/geography/geography.h"
+#include "framework/bars/status_toolbar.h"
 #include "framework/form/workspace.h"
 #include "framework/transaction/transaction.h"
 #include "support/screens/screen_test.h"
+
+#include <QLabel>
 
 namespace crm {
 
@@ -236,6 +239,30 @@ TEST_P(BoundTransaction, ADeleteAsksAndChecksAndAlwaysCloses)
     user.yes();
     EXPECT_FALSE(isOpen());
     EXPECT_THAT(cities(), ElementsAre("2|Hohenau|2"));
+}
+
+TEST_P(BoundTransaction, ARefusedDeleteLeavesTheModeThatItsRefusalGives)
+{
+    // What the status toolbar's mode panel says once the window has closed.
+    const auto modeLeft = [] { return workspace().vltb().findChild<QLabel*>("mode")->text().trimmed(); };
+    const struct {
+        QString otherUser; ///< While the question waits.
+        bool confirmed;
+        QString mode;
+    } cases[] = {
+        {{}, false, "Modificar"},
+        {"UPDATE [CIUDAD] SET [CiuDes] = 'Suyo' WHERE [CiudId] = 1", true, "Eliminar"},
+        {"INSERT INTO [EMPRESA] ([CiudId]) VALUES (1)", true, "Modificar"},
+    };
+    for (const auto& [otherUser, confirmed, mode] : cases) {
+        open(Mode::DLT);
+        if (!otherUser.isEmpty())
+            other.run(otherUser);
+        const QString message = confirmed ? (user.yes(), user.dismiss()) : user.no();
+        EXPECT_FALSE(isOpen()) << message.toStdString();
+        EXPECT_EQ(modeLeft(), mode) << message.toStdString();
+    }
+    EXPECT_EQ(cities().size(), 2);
 }
 
 TEST_P(BoundTransaction, AReferenceMadeWhileTheQuestionWaitsRefusesTheDelete)

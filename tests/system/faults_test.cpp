@@ -10,6 +10,7 @@ namespace crm {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 class LostConnection : public ContactTest {
 protected:
@@ -107,6 +108,23 @@ TEST_P(LostConnection, AListThatCannotLoadSaysSoOnceAndLoadsOnceTheServerIsBack)
     startTheServer();
     user.press("F5");
     EXPECT_THAT(user.rows(), ElementsAre("1|Salud", "2|Bancos"));
+}
+
+TEST_P(LostConnection, AScreenThatCannotReadItsRowStaysShutAndTheListKeepsItsRows)
+{
+    other.run("INSERT INTO [RUBRO] ([RubroDscp]) VALUES ('Salud'), ('Bancos')");
+    user.menu("Utitlitarios", "Rubros");
+    stopTheServer();
+    user.click("Actualizar");
+    EXPECT_THAT(onlyMessage(), HasSubstr("connection"));
+    EXPECT_EQ(user.screen(), "Rubros");
+    EXPECT_THAT(user.rows(), ElementsAre("1|Salud", "2|Bancos"));
+    EXPECT_THAT(user.status().toStdString(), Not(HasSubstr("No hay registros")));
+
+    startTheServer();
+    user.click("Actualizar");
+    EXPECT_EQ(user.screen(), "Rubro");
+    EXPECT_EQ(user.shown("Descripcion"), "Salud");
 }
 
 TEST_P(LostConnection, AProcedureSaysSoOnceAndWritesOnceTheServerIsBack)

@@ -125,6 +125,9 @@ void Workspace::open(OpenScreen screen)
         form.start();
     else
         form.ReleaseAll();
+    // A screen that could not read what it shows is of no use; the user has been told why.
+    if (databaseOutOfReach() && !form.isReleased())
+        form.ReleaseAll();
 }
 
 void Workspace::remove(VLForm& form)

@@ -4,6 +4,7 @@
 #include "framework/form/workspace.h"
 #include "framework/grid/grid_view.h"
 #include "platform/ui/screen_window.h"
+#include "shell/data/error_routine.h"
 #include "shell/globals.h"
 #include "shell/list_utilities.h"
 #include "shell/messages.h"
@@ -30,7 +31,7 @@ CVlSubFile::CVlSubFile(ControlOwner* owner, GridOptions options)
     view_->scrolled = [this] {
         const int top = view_->verticalScrollBar()->value();
         const bool down = top > std::exchange(vl_shown_top, top);
-        if (query_ && !loading_)
+        if (query_ && !loading_ && !reloading_)
             form().dispatch([this, down] { loadTowardsSight(down); });
     };
     view_->currentRowChanged = [this] {
@@ -96,6 +97,9 @@ void CVlSubFile::replaceCurrentRow(Values row)
 
 void CVlSubFile::VLRefreshSf()
 {
+    // The rows in sight are better than none while the database cannot be reached; the user has been told.
+    if (databaseOutOfReach())
+        return;
     const int column = view_->currentColumn();
     if (beforeReload_)
         beforeReload_();
@@ -106,11 +110,17 @@ void CVlSubFile::VLRefreshSf()
 
     usercancel = false;
     openQuery();
-    LoadSf(options_.loadAll ? allRows : view_->SfLines());
-    view_->goTo(0, column);
+    {
+        // Until the first row is in sight, the scroll bar only catches up with the rows removed and read.
+        const QScopedValueRollback reloading(reloading_, true);
+        LoadSf(options_.loadAll ? allRows : view_->SfLines());
+        view_->goTo(0, column);
+    }
+    vl_shown_top = view_->verticalScrollBar()->value();
     if (afterReload_)
         afterReload_();
-    NoDataMsg();
+    if (!databaseOutOfReach())
+        NoDataMsg();
 }
 
 void CVlSubFile::VLRefreshKeep()
@@ -202,12 +212,13 @@ void CVlSubFile::LoadGridRows()
         LoadSf(page);
 }
 
-/// Loads a page more when the grid has scrolled down to within a page of the last row loaded, or shows room for more.
+/// Loads a page more when the grid has scrolled down to within a page of the last row loaded, or has room for more
+/// rows than it shows.
 void CVlSubFile::loadTowardsSight(bool scrolledDown)
 {
-    const int page = view_->SfLines();
-    const int lastInSight = view_->verticalScrollBar()->value() + page - 1;
-    if (lastInSight >= rowCount() || (scrolledDown && lastInSight + page >= rowCount()))
+    const int page = view_->SfLines(); // The rows that fit, and one in part.
+    const int top = view_->verticalScrollBar()->value();
+    if (rowCount() < top + page - 1 || (scrolledDown && top + 2 * page > rowCount()))
         LoadSf(page);
 }
 

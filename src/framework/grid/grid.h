@@ -119,6 +119,7 @@ private:
     std::optional<Statement> query_;   ///< While it has rows left.
     std::optional<Values> parameters_; ///< Until its first fetch.
     bool loading_ = false;
+    bool reloading_ = false;
     int vl_lastvld1 = 0;  ///< How many columns of the current row count as validated.
     int vl_old_row = -1;  ///< The current row at the last row change; -1 for none.
     int vl_shown_top = 0; ///< The first row in sight at the last scroll.

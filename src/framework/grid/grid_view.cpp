@@ -158,17 +158,33 @@ void GridView::appendRows(std::vector<Values> rows)
 {
     if (rows.empty())
         return;
-    const int record = currentRow() < 0 ? -1 : table_.recordAt(currentRow());
-    model_->beginInsertRows({}, table_.size(), table_.size() + static_cast<int>(rows.size()) - 1);
+    const int size = table_.size();
+    std::vector<int> records(static_cast<std::size_t>(size));
+    for (int position = 0; position < size; ++position)
+        records[position] = table_.recordAt(position);
+
+    model_->beginInsertRows({}, size, size + static_cast<int>(rows.size()) - 1);
     table_.append(std::move(rows));
     model_->endInsertRows();
+    if (!table_.isSorted())
+        return;
 
-    // In a sorted table the new rows may have gone in anywhere.
-    if (table_.isSorted() && record >= 0) {
-        setAutoScroll(false);
-        setCurrentIndex(model_->index(table_.positionOf(record), currentColumn()));
-        setAutoScroll(true);
-        rowsChanged();
+    // The new rows have taken their places among the others. The current cell and the selection stay on their records,
+    // also while the view is moving to a cell, and the first row in sight stays there.
+    const int top = verticalScrollBar()->value();
+    const int topRecord = top < size ? records[top] : -1;
+    Q_EMIT model_->layoutAboutToBeChanged();
+    const QModelIndexList before = model_->persistentIndexList();
+    QModelIndexList after;
+    for (const QModelIndex& cell : before) {
+        const int record = cell.row() < size ? records[cell.row()] : cell.row();
+        after.append(model_->index(table_.positionOf(record), cell.column()));
+    }
+    model_->changePersistentIndexList(before, after);
+    Q_EMIT model_->layoutChanged();
+    if (topRecord >= 0) {
+        updateGeometries(); // The scroll bar has yet to hear of the rows added.
+        verticalScrollBar()->setValue(table_.positionOf(topRecord));
     }
 }
 

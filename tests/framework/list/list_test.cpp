@@ -1,6 +1,7 @@
 #include "framework/list/prompt.h"
 #include "support/screens/screen_test.h"
 
+#include <QItemSelectionModel>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -154,11 +155,29 @@ TEST_P(WorkPanels, AReloadBringsOnePageAndTheRowShownCurrentIsTheOneActedOn)
     EXPECT_EQ(other.value("SELECT COUNT(*) FROM [RUBRO]").toInt(), 99);
     EXPECT_EQ(user.currentRow(), user.rows().first());
 
-    // Only a move down to within a page of the end loads the next.
+    // Only a move down to within a page of the end loads the next. Its rows go in above, and the row reached stays
+    // the current one and the one marked.
     user.press("Up Ctrl+Home");
     EXPECT_EQ(user.rowCount(), page);
     user.press("Down");
     EXPECT_EQ(user.rowCount(), 2 * page);
+    const QString reached = QString("%1|Rubro %1").arg(page - 1);
+    EXPECT_EQ(user.currentRow(), reached);
+    const QModelIndexList marked = user.grid().selectionModel()->selectedRows();
+    ASSERT_EQ(marked.size(), 1);
+    EXPECT_EQ(user.rows().at(marked.front().row()), reached);
+    EXPECT_EQ(user.grid().rowAt(0) + 1, marked.front().row()); // In sight where it was.
+    user.press("Del");
+    user.yes();
+    EXPECT_EQ(other.value("SELECT COUNT(*) FROM [RUBRO] WHERE [RubroId] = ?", {page - 1}).toInt(), 0);
+
+    // However far the grid was scrolled, a reload reads one page and starts at its top.
+    for (int times = 1; times <= 2; ++times)
+        user.open([&] { user.grid().verticalScrollBar()->triggerAction(QScrollBar::SliderToMaximum); });
+    EXPECT_GE(user.rowCount(), 2 * page);
+    user.press("F5");
+    EXPECT_EQ(user.rowCount(), page);
+    EXPECT_EQ(user.currentRow(), user.rows().first());
 }
 
 TEST_P(WorkPanels, AnOpenListComesForwardAsItWasAndSomeActionsKeepIt)

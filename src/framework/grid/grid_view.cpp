@@ -159,9 +159,9 @@ void GridView::appendRows(std::vector<Values> rows)
     if (rows.empty())
         return;
     const int size = table_.size();
-    std::vector<int> records(static_cast<std::size_t>(size));
-    for (int position = 0; position < size; ++position)
-        records[position] = table_.recordAt(position);
+    std::vector<int> records;
+    for (int position = 0; table_.isSorted() && position < size; ++position)
+        records.push_back(table_.recordAt(position));
 
     model_->beginInsertRows({}, size, size + static_cast<int>(rows.size()) - 1);
     table_.append(std::move(rows));

@@ -3,6 +3,7 @@
 #include "contracts/contracts.h"
 #include "framework/list/work_panel.h"
 #include "installations/installations.h"
+#include "shell/data/error_routine.h"
 #include "shell/messages.h"
 #include "staff/staff.h"
 #include "techservice/techservice.h"
@@ -86,7 +87,7 @@ private:
     {
         if (confirmed)
             move(call, state);
-        else if (!isReleased()) // The program is not closing.
+        else if (!isReleased() && !databaseOutOfReach()) // The program is not closing, nor has the user been told why.
             vl_errmw("No confirmo el Proceso");
     }
 

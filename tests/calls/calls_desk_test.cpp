@@ -110,6 +110,22 @@ TEST_P(CallsDesk, ATechnicalServiceMovesTheCallOnlyWhenEachStageIsConfirmed)
     EXPECT_THAT(user.rows(), ElementsAre("15/03/26|Acme|09:05|Finalizado|Sin red|Servicio Tecnico|Taller"));
 }
 
+TEST_P(CallsDesk, AnOrderThatCannotOpenForALostConnectionSaysSoOnce)
+{
+    if (GetParam() != Engine::PostgreSQL)
+        GTEST_SKIP() << "Only a server ends a connection.";
+    addCall({});
+    openDesk();
+    other.rows("SELECT pg_terminate_backend(pid, 60000) FROM pg_stat_activity "
+               "WHERE datname = current_database() AND pid <> pg_backend_pid()");
+    user.click("Procesar Llamada");
+    EXPECT_THAT(user.dismiss().toStdString(), testing::HasSubstr("connection"));
+    EXPECT_EQ(user.dismiss(), User::nothing);
+    EXPECT_EQ(user.screen(), "Atencion Cliente");
+    EXPECT_EQ(user.rowCount(), 1);
+    EXPECT_THAT(states(), ElementsAre("1"));
+}
+
 TEST_P(CallsDesk, OnlyWhatMayHaveChangedACallReloadsTheList)
 {
     addCall({.client = "Acme", .state = 2});

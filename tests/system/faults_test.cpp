@@ -102,7 +102,8 @@ TEST_P(LostConnection, AListThatCannotLoadSaysSoOnceAndLoadsOnceTheServerIsBack)
     stopTheServer();
     user.press("F5");
     EXPECT_THAT(onlyMessage(), HasSubstr("connection"));
-    EXPECT_EQ(user.rowCount(), 0);
+    EXPECT_THAT(user.rows(), ElementsAre("1|Salud"));
+    EXPECT_THAT(user.status().toStdString(), Not(HasSubstr("No hay registros")));
 
     other.run("INSERT INTO [RUBRO] ([RubroDscp]) VALUES ('Bancos')");
     startTheServer();

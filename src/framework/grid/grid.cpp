@@ -100,11 +100,12 @@ void CVlSubFile::VLRefreshSf()
     // The rows in sight are better than none while the database cannot be reached; the user has been told.
     if (databaseOutOfReach())
         return;
+    const int row = view_->currentRow();
     const int column = view_->currentColumn();
     if (beforeReload_)
         beforeReload_();
     query_.reset();
-    view_->clearRows();
+    std::vector<Values> shown = view_->takeRows();
     if (!isVisible())
         return;
 
@@ -114,7 +115,12 @@ void CVlSubFile::VLRefreshSf()
         // Until the first row is in sight, the scroll bar only catches up with the rows removed and read.
         const QScopedValueRollback reloading(reloading_, true);
         LoadSf(options_.loadAll ? allRows : view_->SfLines());
-        view_->goTo(0, column);
+        const bool cutOff = rowCount() == 0 && databaseOutOfReach();
+        if (cutOff)
+            view_->appendRows(std::move(shown));
+        view_->goTo(cutOff ? std::max(row, 0) : 0, column);
+        if (cutOff)
+            return;
     }
     vl_shown_top = view_->verticalScrollBar()->value();
     if (afterReload_)

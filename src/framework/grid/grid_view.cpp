@@ -173,6 +173,7 @@ void GridView::appendRows(std::vector<Values> rows)
     // also while the view is moving to a cell, and the first row in sight stays there.
     const int top = verticalScrollBar()->value();
     const int topRecord = top < size ? records[top] : -1;
+    const bool currentInSight = currentIndex().isValid() && viewport()->rect().intersects(visualRect(currentIndex()));
     Q_EMIT model_->layoutAboutToBeChanged();
     const QModelIndexList before = model_->persistentIndexList();
     QModelIndexList after;
@@ -185,7 +186,19 @@ void GridView::appendRows(std::vector<Values> rows)
     if (topRecord >= 0) {
         updateGeometries(); // The scroll bar has yet to hear of the rows added.
         verticalScrollBar()->setValue(table_.positionOf(topRecord));
+        if (currentInSight)
+            scrollTo(currentIndex());
     }
+}
+
+std::vector<Values> GridView::takeRows()
+{
+    std::vector<Values> rows;
+    rows.reserve(table_.size());
+    for (int position = 0; position < table_.size(); ++position)
+        rows.push_back(std::move(table_.at(position)));
+    clearRows();
+    return rows;
 }
 
 void GridView::removeRow(int position)

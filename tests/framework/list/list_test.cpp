@@ -180,6 +180,21 @@ TEST_P(WorkPanels, AReloadBringsOnePageAndTheRowShownCurrentIsTheOneActedOn)
     EXPECT_EQ(user.currentRow(), user.rows().first());
 }
 
+TEST_P(WorkPanels, AMoveThatLoadsRowsIntoASortedListKeepsTheCurrentRowInSight)
+{
+    openWith(100);
+    const int page = user.rowCount();
+    user.clickHeader("Descripcion");
+    user.clickHeader("Descripcion");
+    // The rows that come go in among those in sight: "Rubro 9" and "Rubro 89" and so on.
+    for (int row = 1; row < 3 * page; ++row) {
+        user.press("Down");
+        const QTableView& grid = user.grid();
+        ASSERT_TRUE(grid.viewport()->rect().contains(grid.visualRect(grid.currentIndex()))) << row;
+    }
+    EXPECT_GT(user.rowCount(), page);
+}
+
 TEST_P(WorkPanels, AnOpenListComesForwardAsItWasAndSomeActionsKeepIt)
 {
     other.run("INSERT INTO [DEPARTATLOCALIDAD] ([DeparDes]) VALUES ('Central'), ('Itapúa')");

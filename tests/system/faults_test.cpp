@@ -28,6 +28,23 @@ protected:
     }
     void startTheServer() { settings().database.connectionData = server_; }
 
+    /// Confirms as the server stops, again while it is down, and once it is back: one message each time it is down,
+    /// and the fields still show what was typed.
+    void confirmThroughAnOutage(const std::vector<std::pair<QString, QString>>& typed)
+    {
+        stopTheServer();
+        user.click("Confirmar");
+        EXPECT_THAT(onlyMessage(), HasSubstr("connection has been lost"));
+        user.click("Confirmar");
+        EXPECT_THAT(onlyMessage(), HasSubstr("Connection refused"));
+        for (const auto& [field, text] : typed)
+            EXPECT_EQ(user.shown(field), text);
+
+        startTheServer();
+        user.click("Confirmar");
+        EXPECT_EQ(user.dismiss(), User::nothing);
+    }
+
     /// The one message that the last action showed.
     std::string onlyMessage()
     {
@@ -63,16 +80,7 @@ TEST_P(LostConnection, AWriteWhileTheServerIsDownSaysSoAndCanBeConfirmedOnceItIs
     other.run("INSERT INTO [RUBRO] ([RubroDscp]) VALUES ('Salud')");
     user.open([] { trubro(Mode::UPD, 1); });
     user.fill("Descripcion", "Sanidad");
-    stopTheServer();
-    user.click("Confirmar");
-    EXPECT_THAT(onlyMessage(), HasSubstr("connection has been lost"));
-    user.click("Confirmar");
-    EXPECT_THAT(onlyMessage(), HasSubstr("Connection refused"));
-    EXPECT_EQ(user.shown("Descripcion"), "Sanidad");
-
-    startTheServer();
-    user.click("Confirmar");
-    EXPECT_EQ(user.dismiss(), User::nothing);
+    confirmThroughAnOutage({{"Descripcion", "Sanidad"}});
     EXPECT_THAT(other.rows("SELECT [RubroDscp] FROM [RUBRO]"), ElementsAre("Sanidad"));
 }
 
@@ -80,52 +88,33 @@ TEST_P(LostConnection, AConfirmThatReadsFirstSaysSoOnceAndSavesOnceTheServerIsBa
 {
     user.open([] { ttelemarketing(0, Mode::INS, 1); });
     user.fill("Comentario", "Llamar el lunes");
-    stopTheServer();
-    user.click("Confirmar");
-    EXPECT_THAT(onlyMessage(), HasSubstr("connection has been lost"));
-    user.click("Confirmar");
-    EXPECT_THAT(onlyMessage(), HasSubstr("Connection refused"));
-    EXPECT_EQ(user.shown("Comentario"), "Llamar el lunes");
-    EXPECT_EQ(user.shown("Nombre"), "Sol");
-
-    startTheServer();
-    user.click("Confirmar");
-    EXPECT_EQ(user.dismiss(), User::nothing);
+    confirmThroughAnOutage({{"Comentario", "Llamar el lunes"}, {"Nombre", "Sol"}});
     EXPECT_THAT(other.rows("SELECT [TeleComen] FROM [TELEMARKETING]"), ElementsAre("Llamar el lunes"));
     EXPECT_EQ(uncountedContacts(), 0);
 }
 
-TEST_P(LostConnection, AListThatCannotLoadSaysSoOnceAndLoadsOnceTheServerIsBack)
+TEST_P(LostConnection, AListKeepsItsRowsAndAScreenThatCannotReadItsRowStaysShut)
 {
     other.run("INSERT INTO [RUBRO] ([RubroDscp]) VALUES ('Salud')");
     user.menu("Utitlitarios", "Rubros");
     stopTheServer();
-    user.press("F5");
-    EXPECT_THAT(onlyMessage(), HasSubstr("connection"));
-    EXPECT_THAT(user.rows(), ElementsAre("1|Salud"));
-    EXPECT_THAT(user.status().toStdString(), Not(HasSubstr("No hay registros")));
+    // A reload, and a screen that opens on the current row.
+    const std::function<void()> actions[] = {[&] { user.press("F5"); }, [&] { user.click("Actualizar"); }};
+    for (const auto& act : actions) {
+        act();
+        EXPECT_THAT(onlyMessage(), HasSubstr("connection"));
+        EXPECT_EQ(user.screen(), "Rubros");
+        EXPECT_THAT(user.rows(), ElementsAre("1|Salud"));
+        EXPECT_THAT(user.status().toStdString(), Not(HasSubstr("No hay registros")));
+    }
 
     other.run("INSERT INTO [RUBRO] ([RubroDscp]) VALUES ('Bancos')");
-    startTheServer();
-    user.press("F5");
-    EXPECT_THAT(user.rows(), ElementsAre("1|Salud", "2|Bancos"));
-}
-
-TEST_P(LostConnection, AScreenThatCannotReadItsRowStaysShutAndTheListKeepsItsRows)
-{
-    other.run("INSERT INTO [RUBRO] ([RubroDscp]) VALUES ('Salud'), ('Bancos')");
-    user.menu("Utitlitarios", "Rubros");
-    stopTheServer();
-    user.click("Actualizar");
-    EXPECT_THAT(onlyMessage(), HasSubstr("connection"));
-    EXPECT_EQ(user.screen(), "Rubros");
-    EXPECT_THAT(user.rows(), ElementsAre("1|Salud", "2|Bancos"));
-    EXPECT_THAT(user.status().toStdString(), Not(HasSubstr("No hay registros")));
-
     startTheServer();
     user.click("Actualizar");
     EXPECT_EQ(user.screen(), "Rubro");
     EXPECT_EQ(user.shown("Descripcion"), "Salud");
+    user.press("Esc");
+    EXPECT_THAT(user.rows(), ElementsAre("1|Salud", "2|Bancos"));
 }
 
 TEST_P(LostConnection, AProcedureSaysSoOnceAndWritesOnceTheServerIsBack)

@@ -115,18 +115,17 @@ void CVlSubFile::VLRefreshSf()
         // Until the first row is in sight, the scroll bar only catches up with the rows removed and read.
         const QScopedValueRollback reloading(reloading_, true);
         LoadSf(options_.loadAll ? allRows : view_->SfLines());
-        const bool cutOff = rowCount() == 0 && databaseOutOfReach();
-        if (cutOff)
+        if (rowCount() == 0 && databaseOutOfReach()) { // Cut off before its first row: what was shown stays.
             view_->appendRows(std::move(shown));
-        view_->goTo(cutOff ? std::max(row, 0) : 0, column);
-        if (cutOff)
+            view_->goTo(std::max(row, 0), column);
             return;
+        }
+        view_->goTo(0, column);
     }
     vl_shown_top = view_->verticalScrollBar()->value();
     if (afterReload_)
         afterReload_();
-    if (!databaseOutOfReach())
-        NoDataMsg();
+    NoDataMsg();
 }
 
 void CVlSubFile::VLRefreshKeep()

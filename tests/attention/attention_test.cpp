@@ -1,6 +1,8 @@
 #include "framework/grid/grid.h"
 #include "support/screens/screen_test.h"
 
+#include <QTableView>
+
 namespace crm {
 
 namespace {
@@ -207,6 +209,18 @@ TEST_P(Attention, LongListsAreReadWhenReachedWithoutWhatWasAddedSinceOpening)
     user.pick("Contador responsable", "Todos");
     EXPECT_EQ(user.entries("Contador responsable").size(), 604);
     EXPECT_EQ(user.rows().last(), "604|Nueva|||||");
+}
+
+TEST_P(Attention, AListOnAPageNotInSightReadsThePageThatItWillShow)
+{
+    insertMany("LLAMADA", "[EmpId], [LlamEsta], [LlaFecha]", "1, 1, '2025-03-05'", 100);
+    open();
+    const int readUnseen = rowCounts()[1];
+    user.click("Atn Cliente");
+    user.press("F5");
+    EXPECT_EQ(user.headers().section(u'|', 0, 0), "Codigo");
+    EXPECT_EQ(readUnseen, user.rowCount());
+    EXPECT_EQ(user.rowCount(), user.grid().rowAt(user.grid().viewport()->height() - 1) + 1);
 }
 
 } // namespace crm

@@ -28,12 +28,10 @@ CVlSubFile::CVlSubFile(ControlOwner* owner, GridOptions options)
     : Control(owner, Role::Area), options_(std::move(options)), view_(new GridView(table_, options_.height))
 {
     view_->mayMoveTo = std::bind_front(&CVlSubFile::mayMoveTo, this);
-    view_->scrolled = [this] {
-        const int top = view_->verticalScrollBar()->value();
-        const bool down = top > std::exchange(vl_shown_top, top);
-        if (query_ && !loading_ && !reloading_)
-            form().dispatch([this, down] { loadTowardsSight(down); });
-    };
+    // The last row of a sorted table may have more below it once the next page is in.
+    view_->movingPastEnd = [this] { whileRowsRemain(&CVlSubFile::loadPastEnd); };
+    view_->scrolledDown = [this] { whileRowsRemain(&CVlSubFile::loadTowardsSight); };
+    view_->roomChanged = [this] { whileRowsRemain(&CVlSubFile::fillRoom); };
     view_->currentRowChanged = [this] {
         if (loading_)
             return;
@@ -43,12 +41,15 @@ CVlSubFile::CVlSubFile(ControlOwner* owner, GridOptions options)
         // From no row to the first is no move down: that is where every reload starts.
         const bool movedDown = vl_old_row >= 0 && row > vl_old_row;
         vl_old_row = row;
-        if (movedDown && query_)
-            form().dispatch([this] { LoadGridRows(); });
+        if (movedDown && !std::exchange(pageReadForMove_, false))
+            whileRowsRemain(&CVlSubFile::LoadGridRows);
         AfterRowChange();
     };
-    QObject::connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, view_,
-                     [this](int section) { form().dispatch([&] { headerClicked(section); }); });
+    // The second of two quick clicks is a double click, and reverses the order again.
+    for (const auto clicked : {&QHeaderView::sectionClicked, &QHeaderView::sectionDoubleClicked}) {
+        QObject::connect(view_->horizontalHeader(), clicked, view_,
+                         [this](int section) { form().dispatch([&] { headerClicked(section); }); });
+    }
     setWidget(view_, options_.name.isEmpty() ? form().window().windowTitle() : options_.name, {});
     becomeVlsubf();
 }
@@ -111,18 +112,13 @@ void CVlSubFile::VLRefreshSf()
 
     usercancel = false;
     openQuery();
-    {
-        // Until the first row is in sight, the scroll bar only catches up with the rows removed and read.
-        const QScopedValueRollback reloading(reloading_, true);
-        LoadSf(options_.loadAll ? allRows : view_->SfLines());
-        if (rowCount() == 0 && databaseOutOfReach()) { // Cut off before its first row: what was shown stays.
-            view_->appendRows(std::move(shown));
-            view_->goTo(std::max(row, 0), column);
-            return;
-        }
-        view_->goTo(0, column);
+    LoadSf(options_.loadAll ? allRows : view_->SfLines());
+    if (rowCount() == 0 && databaseOutOfReach()) { // Cut off before its first row: what was shown stays.
+        view_->appendRows(std::move(shown));
+        view_->goTo(std::max(row, 0), column);
+        return;
     }
-    vl_shown_top = view_->verticalScrollBar()->value();
+    view_->goTo(0, column);
     if (afterReload_)
         afterReload_();
     NoDataMsg();
@@ -209,7 +205,13 @@ void CVlSubFile::LoadSf(int rows, const std::function<bool()>& isLast)
         vl_errmw("Número de lineas excedió el límite de10000");
 }
 
-/// After a move down: loads a page more when fewer than a page of loaded rows lie below the current one.
+void CVlSubFile::whileRowsRemain(void (CVlSubFile::*load)())
+{
+    if (query_ && !loading_)
+        form().dispatch([this, load] { (this->*load)(); });
+}
+
+/// After a move down, or before one: loads a page more when fewer than a page of loaded rows lie below the current one.
 void CVlSubFile::LoadGridRows()
 {
     const int page = view_->SfLines();
@@ -217,13 +219,25 @@ void CVlSubFile::LoadGridRows()
         LoadSf(page);
 }
 
-/// Loads a page more when the grid has scrolled down to within a page of the last row loaded, or has room for more
-/// rows than it shows.
-void CVlSubFile::loadTowardsSight(bool scrolledDown)
+void CVlSubFile::loadPastEnd()
+{
+    LoadSf(view_->SfLines());
+    pageReadForMove_ = true;
+}
+
+/// After a scroll down: loads a page more when the grid has come to within a page of the last row loaded.
+void CVlSubFile::loadTowardsSight()
+{
+    const int page = view_->SfLines();
+    if (view_->verticalScrollBar()->value() + 2 * page > rowCount())
+        LoadSf(page);
+}
+
+/// Loads a page more when a whole row in sight is empty.
+void CVlSubFile::fillRoom()
 {
     const int page = view_->SfLines(); // The rows that fit, and one in part.
-    const int top = view_->verticalScrollBar()->value();
-    if (rowCount() < top + page - 1 || (scrolledDown && top + 2 * page > rowCount()))
+    if (rowCount() < view_->verticalScrollBar()->value() + page - 1)
         LoadSf(page);
 }
 

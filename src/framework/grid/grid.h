@@ -100,8 +100,12 @@ private:
     /// Adds up to this many rows, and no more after one for which `isLast` holds.
     void LoadSf(int rows, const std::function<bool()>& isLast = {});
     bool LoadRec();
+    /// Runs one of the loads below, as an action of the user's, unless the query has no rows left.
+    void whileRowsRemain(void (CVlSubFile::*load)());
     void LoadGridRows();
-    void loadTowardsSight(bool scrolledDown);
+    void loadPastEnd();
+    void loadTowardsSight();
+    void fillRoom();
 
     bool mayMoveTo(int row, int column);
     bool moveToNextCell(bool (Column::*isStop)() const);
@@ -119,10 +123,9 @@ private:
     std::optional<Statement> query_;   ///< While it has rows left.
     std::optional<Values> parameters_; ///< Until its first fetch.
     bool loading_ = false;
-    bool reloading_ = false;
-    int vl_lastvld1 = 0;  ///< How many columns of the current row count as validated.
-    int vl_old_row = -1;  ///< The current row at the last row change; -1 for none.
-    int vl_shown_top = 0; ///< The first row in sight at the last scroll.
+    int vl_lastvld1 = 0;           ///< How many columns of the current row count as validated.
+    int vl_old_row = -1;           ///< The current row at the last row change; -1 for none.
+    bool pageReadForMove_ = false; ///< A key that moves down has read its page before the move.
     bool lastSortAscended_ = false;
 
     Action beforeReload_;

@@ -7,6 +7,7 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 #include <numeric>
 
@@ -108,7 +109,21 @@ GridView::GridView(LocalTable& table, int height) : table_(table), model_(new Mo
     setLineWidth(2);
 
     setUpHeaders();
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { scrolled(); });
+    // Only the user's own scrolling counts: the grid also scrolls when rows come or go, or a row is made current.
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, &GridView::scrollActionTriggered);
+}
+
+/// The wheel, the scroll bar's arrows and its page areas, and a drag of its slider.
+void GridView::scrollActionTriggered(int action)
+{
+    const QScrollBar& bar = *verticalScrollBar();
+    // The slider has its new place but the grid is not there yet. A turn down at the bottom goes nowhere, and counts.
+    const int to = bar.sliderPosition();
+    const bool down = to > bar.value() ||
+                      (to == bar.maximum() && action != QAbstractSlider::SliderToMinimum &&
+                       action != QAbstractSlider::SliderSingleStepSub && action != QAbstractSlider::SliderPageStepSub);
+    if (down)
+        QTimer::singleShot(0, this, [this] { scrolledDown(); });
 }
 
 void GridView::setUpHeaders()
@@ -134,7 +149,7 @@ void GridView::setUpHeaders()
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 7);
     connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int, int, int height) {
         verticalHeader()->setDefaultSectionSize(height);
-        scrolled();
+        roomChanged();
     });
 }
 
@@ -225,18 +240,31 @@ void GridView::rowsChanged()
 
 void GridView::goTo(int row, int column)
 {
-    const QModelIndex cell = model_->index(row, column);
-    setCurrentIndex(cell);
+    setCurrentIndex(model_->index(row, column));
     if (isVisible()) {
-        updateGeometries(); // The scroll bar has yet to hear of rows just added.
-        scrollTo(cell);
+        updateGeometries();       // The scroll bar has yet to hear of rows just added.
+        scrollTo(currentIndex()); // Rows loaded on the way into a sorted table may have moved it.
     }
 }
 
 int GridView::SfLines() const
 {
-    const int room = isVisible() ? viewport()->height() : height_;
-    return std::max(room, 0) / verticalHeader()->defaultSectionSize() + 1;
+    return std::max(roomForRows(), 0) / verticalHeader()->defaultSectionSize() + 1;
+}
+
+/// The height of the rows' area: as it is in sight or, on a page not on top, as it will be there.
+int GridView::roomForRows() const
+{
+    if (isVisible())
+        return viewport()->height();
+    // A hidden view has yet to place its viewport. Until it is laid out, it has the height it was given.
+    const int height = testAttribute(Qt::WA_Resized) ? this->height() : height_;
+    const int width = testAttribute(Qt::WA_Resized) ? this->width() : sizeHint().width();
+    const int borders = 2 * frameWidth();
+    const int rowsWidth = width - borders - verticalHeader()->width() - verticalScrollBar()->sizeHint().width();
+    const bool scrollsAcross = std::accumulate(widths_.begin(), widths_.end(), 0) > rowsWidth;
+    return height - borders - horizontalHeader()->sizeHint().height() -
+           (scrollsAcross ? horizontalScrollBar()->sizeHint().height() : 0);
 }
 
 bool GridView::finishEditing()
@@ -251,9 +279,19 @@ bool GridView::finishEditing()
 
 QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
 {
-    const QModelIndex target = QTableView::moveCursor(action, modifiers);
+    QModelIndex target = QTableView::moveCursor(action, modifiers);
+    if ((action == MoveDown || action == MovePageDown) && target.isValid() && target == currentIndex()) {
+        movingPastEnd();
+        target = QTableView::moveCursor(action, modifiers);
+    }
     const bool moves = target.isValid() && currentIndex().isValid() && target != currentIndex();
     return !moves || mayMoveTo(target.row(), target.column()) ? target : currentIndex();
+}
+
+/// The current row is always the one marked, whatever the keys or clicks that would mark another or none.
+QItemSelectionModel::SelectionFlags GridView::selectionCommand(const QModelIndex&, const QEvent*) const
+{
+    return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
 }
 
 void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
@@ -273,7 +311,7 @@ void GridView::resizeEvent(QResizeEvent* event)
 {
     QTableView::resizeEvent(event);
     shareOutSpareWidth();
-    scrolled();
+    roomChanged();
 }
 
 /// The text columns grow with the window.

@@ -46,8 +46,12 @@ public:
     /// Asked before the user moves to another cell.
     std::function<bool(int row, int column)> mayMoveTo;
     std::function<void()> currentRowChanged;
-    /// The rows in sight have changed.
-    std::function<void()> scrolled;
+    /// A key would move the current row down, but it is the last one. Rows that come now count for the move.
+    std::function<void()> movingPastEnd;
+    /// The user has scrolled down, or tried to beyond the last row; the scroll bar shows where the grid is now.
+    std::function<void()> scrolledDown;
+    /// The grid has room for a different number of rows.
+    std::function<void()> roomChanged;
 
     QSize sizeHint() const override;
 
@@ -56,10 +60,13 @@ private:
     class Delegate;
 
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& cell, const QEvent* event) const override;
+    void scrollActionTriggered(int action);
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void mouseMoveEvent(QMouseEvent*) override {}
     void keyboardSearch(const QString&) override {}
     void resizeEvent(QResizeEvent* event) override;
+    int roomForRows() const;
     void setUpHeaders();
     void shareOutSpareWidth();
 

@@ -1,6 +1,8 @@
 #include "platform/ui/wrapping_tabs.h"
 
 #include <QBoxLayout>
+#include <QEvent>
+#include <QStackedWidget>
 #include <QStyleOptionTab>
 #include <QTabBar>
 
@@ -47,6 +49,28 @@ WrappingTabs::WrappingTabs() : pages_(new QTabWidget)
     column->setSpacing(0);
     column->addWidget(pages_);
     connect(pages_, &QTabWidget::currentChanged, this, &WrappingTabs::wrap);
+    pages_->findChild<QStackedWidget*>()->installEventFilter(this);
+}
+
+bool WrappingTabs::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::Resize)
+        layOutHiddenPages();
+    return false;
+}
+
+/// The pages not in sight are laid out as they would be shown, so that what they hold knows the room it will have.
+void WrappingTabs::layOutHiddenPages()
+{
+    const QWidget& stack = *pages_->findChild<QStackedWidget*>();
+    for (int tab = 0; tab < pages_->count(); ++tab) {
+        QWidget& page = *pages_->widget(tab);
+        if (&page == pages_->currentWidget())
+            continue;
+        page.setGeometry(stack.contentsRect());
+        if (QLayout* layout = page.layout())
+            layout->setGeometry(page.rect());
+    }
 }
 
 void WrappingTabs::addTab(QWidget* page, const QString& caption)

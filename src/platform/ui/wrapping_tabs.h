@@ -18,6 +18,8 @@ public:
 
 private:
     void resizeEvent(QResizeEvent*) override { wrap(); }
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void layOutHiddenPages();
     void wrap();
     std::vector<int> rowOfEachTab() const;
     QTabBar& backRow(std::size_t index);

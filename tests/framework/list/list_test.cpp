@@ -3,6 +3,7 @@
 
 #include <QItemSelectionModel>
 #include <QScrollBar>
+#include <QSet>
 #include <QTableView>
 
 namespace crm {
@@ -193,6 +194,73 @@ TEST_P(WorkPanels, AMoveThatLoadsRowsIntoASortedListKeepsTheCurrentRowInSight)
         ASSERT_TRUE(grid.viewport()->rect().contains(grid.visualRect(grid.currentIndex()))) << row;
     }
     EXPECT_GT(user.rowCount(), page);
+}
+
+TEST_P(WorkPanels, EveryWayDownReadsOnToTheLastRowUnderEveryOrder)
+{
+    constexpr int sectors = 120;
+    // The names run in an order of their own: the first sector is "Rubro 73", the second "Rubro 26".
+    insertMany("RUBRO", "[RubroDscp]", "'Rubro ' || ((n * 73) % 120)", sectors);
+    user.menu("Utitlitarios", "Rubros");
+    const int page = user.rowCount();
+    const auto toTheBottom = [&] {
+        user.open([&] { user.grid().verticalScrollBar()->triggerAction(QScrollBar::SliderToMaximum); });
+    };
+    const std::tuple<QString, std::function<void()>, bool> ways[] = {
+        {"Down", [&] { user.press("Down"); }, true},      {"PgDown", [&] { user.press("PgDown"); }, true},
+        {"F8", [&] { user.press("F8"); }, true},          {"Ctrl+PgDown", [&] { user.press("Ctrl+PgDown"); }, true},
+        {"the wheel", [&] { user.turnWheel(3); }, false}, {"the scroll bar", toTheBottom, false},
+    };
+    // Each click reverses the order: by name up, by name down, by code up, by code down.
+    for (const QString header : {"Descripcion", "Descripcion", "Codigo", "Codigo"}) {
+        user.clickHeader(header);
+        for (const auto& [way, move, movesTheRow] : ways) {
+            SCOPED_TRACE((header + ", " + way).toStdString());
+            user.press("F5");
+            ASSERT_EQ(user.rowCount(), page);
+            for (int moves = 0; moves < 2 * sectors && user.rowCount() < sectors; ++moves) {
+                move();
+                const QTableView& grid = user.grid();
+                if (movesTheRow) {
+                    ASSERT_TRUE(grid.viewport()->rect().intersects(grid.visualRect(grid.currentIndex()))) << moves;
+                }
+            }
+            const QStringList rows = user.rows();
+            EXPECT_EQ(rows.size(), sectors);
+            EXPECT_EQ(QSet(rows.begin(), rows.end()).size(), sectors);
+        }
+    }
+
+    // The row marked is the current one, whatever keys have been pressed, and the one deleted.
+    user.press("Ctrl+Home Down Down Ctrl+Space");
+    const QModelIndexList marked = user.grid().selectionModel()->selectedRows();
+    ASSERT_EQ(marked.size(), 1);
+    EXPECT_EQ(marked.front().row(), 2);
+    const QString code = user.currentRow().section(u'|', 0, 0);
+    user.press("Del");
+    EXPECT_EQ(user.yes(), "Realmente desea eliminar estos datos?");
+    EXPECT_EQ(other.value("SELECT COUNT(*) FROM [RUBRO] WHERE [RubroId] = ?", {code.toInt()}).toInt(), 0);
+    EXPECT_EQ(other.value("SELECT COUNT(*) FROM [RUBRO]").toInt(), sectors - 1);
+}
+
+TEST_P(WorkPanels, AClickThatLoadsKeepsItsRowInSightAndMovesUpNeverLoad)
+{
+    openWith(100);
+    user.doubleClickHeader("Codigo"); // Up, then down.
+    const int page = user.rowCount();
+    EXPECT_EQ(user.rows().first(), QString("%1|Rubro %1").arg(page));
+
+    const QTableView& grid = user.grid();
+    const int lastInSight = grid.rowAt(grid.viewport()->height() - grid.rowHeight(0));
+    const QString clicked = user.rows().at(lastInSight);
+    user.clickCell(lastInSight, "Descripcion");
+    EXPECT_GT(user.rowCount(), page);
+    EXPECT_EQ(user.currentRow(), clicked);
+    EXPECT_TRUE(grid.viewport()->rect().contains(grid.visualRect(grid.currentIndex())));
+
+    const int loaded = user.rowCount();
+    user.press("Up PgUp Up PgUp Ctrl+PgUp F7 Up");
+    EXPECT_EQ(user.rowCount(), loaded);
 }
 
 TEST_P(WorkPanels, AnOpenListComesForwardAsItWasAndSomeActionsKeepIt)

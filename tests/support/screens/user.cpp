@@ -19,6 +19,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -256,6 +257,26 @@ void User::clickHeader(const QString& header)
     QHeaderView& headers = *grid().horizontalHeader();
     const int column = columnOf(header);
     clickAt(*headers.viewport(), {headers.sectionViewportPosition(column) + headers.sectionSize(column) / 2, 8});
+}
+
+void User::doubleClickHeader(const QString& header)
+{
+    refuseUnansweredMessages();
+    QHeaderView& headers = *grid().horizontalHeader();
+    const int column = columnOf(header);
+    doubleClickAt(*headers.viewport(), {headers.sectionViewportPosition(column) + headers.sectionSize(column) / 2, 8});
+}
+
+void User::turnWheel(int steps)
+{
+    refuseUnansweredMessages();
+    QWidget& target = *grid().viewport();
+    const QPoint place = target.mapTo(target.window(), target.rect().center());
+    const QPoint turn(0, -steps * QWheelEvent::DefaultDeltasPerStep);
+    act([&target, place, turn] {
+        QWheelEvent event(place, target.window()->mapToGlobal(place), {}, turn, {}, {}, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(target.window()->windowHandle(), &event);
+    });
 }
 
 void User::clickWindow(const QString& title)

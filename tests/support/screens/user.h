@@ -40,6 +40,10 @@ public:
     void clickCell(int row, const QString& header);
     void doubleClickCell(int row, const QString& header);
     void clickHeader(const QString& header);
+    /// Two clicks on a header, as quick as a double click.
+    void doubleClickHeader(const QString& header);
+    /// Turns the wheel over the grid in sight; a positive number of steps turns it down.
+    void turnWheel(int steps);
     /// Clicks a free spot of an open screen's window.
     void clickWindow(const QString& title);
     void closeBox();

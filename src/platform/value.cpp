@@ -105,6 +105,12 @@ Value Value::as(Type type) const
     return {};
 }
 
+QString Value::fileFault() const
+{
+    const auto* file = std::get_if<StoredFile>(&data_);
+    return file ? file->fault : QString();
+}
+
 QString withoutTrailingBlanks(QString text)
 {
     qsizetype length = text.size();

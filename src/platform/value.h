@@ -19,6 +19,8 @@ struct Money {
 /// The value of a file column: the path of a file with its content, empty for none.
 struct StoredFile {
     QString path;
+    /// Where and why a stored content could not be written out as a file, as "place: reason". The path is then empty.
+    QString fault;
     bool operator==(const StoredFile&) const = default;
 };
 
@@ -55,6 +57,8 @@ public:
     QDateTime toDateTime() const;
     /// This value read as the given type.
     Value as(Type type) const;
+    /// The fault of a file that could not be written out, or nothing.
+    QString fileFault() const;
 
     /// Exact: values of different types differ.
     bool operator==(const Value&) const = default;

@@ -35,9 +35,12 @@ QString unquoted(const QString& value)
     return quoted ? value.mid(1, value.size() - 2) : value;
 }
 
-Entries readEntries(const QString& path)
+Entries readEntries(const QString& path, bool named)
 {
     QFile file(path);
+    // A mistyped name would otherwise open another database without a word.
+    if (!file.exists() && named)
+        throw Malformed{"no existe."};
     if (!file.exists())
         return {};
     if (!file.open(QIODevice::ReadOnly))
@@ -110,7 +113,7 @@ std::optional<QString> loadSettings(const QString& path)
 {
     const QFileInfo file(path.isEmpty() ? defaultSettingsFile() : path);
     try {
-        settings() = settingsFrom(readEntries(file.filePath()));
+        settings() = settingsFrom(readEntries(file.filePath(), !path.isEmpty()));
     } catch (const Malformed& malformed) {
         return QString("Archivo de configuración %1: %2")
             .arg(QDir::toNativeSeparators(file.filePath()), malformed.reason);

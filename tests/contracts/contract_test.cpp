@@ -3,6 +3,8 @@
 #include "support/file_dialog.h"
 #include "support/screens/screen_test.h"
 
+#include <cstring>
+
 namespace crm {
 
 class Contracts : public ScreenTest {
@@ -164,6 +166,27 @@ TEST_P(Contracts, OnlyAReadableFileOrABlankReplacesTheCopy)
     user.press("Del");
     user.click("Confirmar");
     EXPECT_TRUE(other.value("SELECT [ContCop] FROM [CONTRATO]").isEmpty());
+}
+
+TEST_P(Contracts, ACopyThatCannotBeWrittenOutIsToldAndTheStoredOneIsKept)
+{
+    addContract(1, "P", {file("first", "first")});
+    // A temporary folder that nobody, not even root, can write in.
+    const QString notAFolder = file("not a folder", "");
+    const QByteArray temporaryFolder = qgetenv("TMPDIR");
+    qputenv("TMPDIR", notAFolder.toLocal8Bit());
+    user.open([] { tcontrato(Mode::UPD, 1); });
+    qputenv("TMPDIR", temporaryFolder);
+
+    EXPECT_EQ(user.dismiss(),
+              "No se pudo escribir la copia del archivo en " + notAFolder + ": " + std::strerror(ENOTDIR));
+    EXPECT_EQ(user.dismiss(), User::nothing);
+    EXPECT_EQ(user.screen(), "Contrato");
+    EXPECT_EQ(user.shown("Copia Contrato"), "");
+    user.fill("Cuotas", "3");
+    user.click("Confirmar");
+    EXPECT_EQ(other.value("SELECT [ContCuot] FROM [CONTRATO]"), 3);
+    EXPECT_EQ(storedCopy(), "first");
 }
 
 TEST_P(Contracts, TheListNarrowsByCompanyAndState)

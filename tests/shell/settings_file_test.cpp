@@ -43,9 +43,11 @@ TEST_F(SettingsFile, AMistakeNamesTheFileAndTheKeyButNoValue)
         {"[database]\nengine=secreto", "database/engine"},
         {"[database]\nconection=PWD=secreto", "database/conection"},
         {"[database]\nsecreto", "línea 2"},
+        {nullptr, "no existe"},
     };
     for (const auto& [content, named] : cases) {
-        const QString message = loadSettings(folder.write("bad.ini", content)).value_or("");
+        const QString path = content ? folder.write("bad.ini", content) : "missing/bad.ini";
+        const QString message = loadSettings(path).value_or("");
         EXPECT_TRUE(message.contains("bad.ini") && message.contains(named)) << message.toStdString();
         EXPECT_FALSE(message.contains("secreto"));
     }

@@ -2,6 +2,7 @@
 
 #include "framework/form/form.h"
 #include "framework/transaction/identity_key.h"
+#include "shell/messages.h"
 
 #include <QScopeGuard>
 
@@ -74,10 +75,16 @@ void Record::show(const Values& row) const
     auto cell = row.begin();
     key().set(*cell++);
     key().stored = key().value();
+    QString fault;
     for (Field* field : columns()) {
+        if (fault.isEmpty())
+            fault = cell->fileFault();
         field->stored = (cell++)->as(field->type());
         field->showStored(field->stored);
     }
+    // A copy that could not be written out is a local fault: the rest of the row is shown all the same.
+    if (!fault.isEmpty())
+        vl_errmw("No se pudo escribir la copia del archivo en " + fault);
 }
 
 std::optional<Value> Record::find(Neighbour neighbour, const Value& from) const

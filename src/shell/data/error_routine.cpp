@@ -30,12 +30,26 @@ QString vl_bld_errstr(const QString& message, const QString& state)
     return message + " SQLState:" + state;
 }
 
+/// The driver's words without its layout: psqlODBC and libpq indent lines with tabs, and join two of their messages
+/// with a line that holds only ";".
+QString plain(const QString& text)
+{
+    QStringList lines;
+    for (const QString& line : text.split(u'\n')) {
+        const QString words = line.trimmed().replace(u'\t', u' ');
+        if (!words.isEmpty() && words != u";")
+            lines.append(words);
+    }
+    return lines.join(u'\n');
+}
+
 void record(const Diagnostic& failure)
 {
     const bool hasCode = failure.nativeCode != 0;
+    const QString message = plain(failure.message);
     vl_dbe = hasCode ? failure.nativeCode : noNativeCode;
-    vl_dbt = hasCode ? failure.message : vl_bld_errstr(failure.message, failure.state);
-    if (!hasCode && (failure.message + failure.state).trimmed().isEmpty())
+    vl_dbt = hasCode ? message : vl_bld_errstr(message, failure.state);
+    if (!hasCode && (message + failure.state).trimmed().isEmpty())
         lastMessage = QString("An error has ocurred. There is no information to display.(%1%2)").arg(0, 10).arg(-1, 10);
     else
         lastMessage = QString(R"(Error:%1. The text for the message is: "%2")").arg(vl_dbe, 5).arg(vl_dbt.trimmed());

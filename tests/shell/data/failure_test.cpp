@@ -244,6 +244,34 @@ TEST_P(DatabaseFile, OneThatCannotBeUsedEndsInOneMessageAndIsLeftUntouched)
     }
 }
 
+TEST(ErrorRoutine, AMessageKeepsTheDriversWordsButNotItsLayout)
+{
+    const struct {
+        int nativeCode;
+        const char *driverText, *shown;
+    } cases[] = {
+        {101,
+         "connection to server at \"db\", port 5432 failed: Connection refused\n"
+         "\tIs the server running on that host and accepting TCP/IP connections?\n",
+         "Error:  101. The text for the message is: \"connection to server at \"db\", port 5432 failed: Connection "
+         "refused\nIs the server running on that host and accepting TCP/IP connections?\""},
+        {35,
+         "could not receive data from server: Connection reset by peer\n\t;\n"
+         "server closed the connection unexpectedly\n\tThis probably means the server terminated abnormally\n"
+         "\tbefore or while processing the request.\n",
+         "Error:   35. The text for the message is: \"could not receive data from server: Connection reset by peer\n"
+         "server closed the connection unexpectedly\nThis probably means the server terminated abnormally\n"
+         "before or while processing the request.\""},
+        {0, "\r\n[unixODBC]Communication\tlink failure\r\n ; \r\n",
+         "Error:-10000. The text for the message is: \"[unixODBC]Communication link failure SQLState:HY000\""},
+    };
+    for (const auto& [nativeCode, driverText, shown] : cases) {
+        const Diagnostic failure{Product::PostgreSql, nativeCode, "HY000", driverText};
+        vl_odbc_mrc([&] { throw DatabaseError(failure); }, {.onFailure = OnFailure::Return});
+        EXPECT_EQ(lastDbMessage(), QString(shown));
+    }
+}
+
 TEST(ErrorMaps, ClassifyByProduct)
 {
     const std::pair<Diagnostic, ErrorClass> cases[] = {

@@ -36,12 +36,15 @@ class StartUp(unittest.TestCase):
 
     # A second message would keep the program from ending.
 
-    def test_a_bad_settings_file_gives_one_message(self):
+    def test_a_bad_or_missing_settings_file_gives_one_message(self):
         settings = self.folder / "settings.ini"
         settings.write_text("[database]\nengine = abacus\n")
-        with Program("--settings", settings) as program:
-            self.assertRegex(program.dismiss(), "settings.ini.*database/engine")
-            self.assertEqual(program.exit_code(), 1)
+        cases = ((settings, "settings.ini.*database/engine"), (self.folder / "setings.ini", "setings.ini.*no existe"))
+        for path, reason in cases:
+            with Program("--settings", path) as program:
+                self.assertRegex(program.dismiss(), reason)
+                self.assertEqual(program.exit_code(), 1)
+                self.assertRegex(program.errors(), reason)
 
     def test_an_unusable_database_gives_one_message(self):
         letter = self.folder / "carta.txt"

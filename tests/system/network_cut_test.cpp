@@ -65,6 +65,8 @@ TEST_P(CutNetwork, IsALostConnectionWithinSecondsAndTheNextActionAfterItWorks)
     if (!inOwnNetwork())
         return runInOwnNetwork();
 
+    // On a live network, a statement may take longer than it takes to give up on a cut one.
+    EXPECT_EQ(other.value("SELECT COUNT(*) FROM pg_sleep(12)"), 1);
     other.run("INSERT INTO [RUBRO] ([RubroDscp]) VALUES ('Salud')");
     user.menu("Utitlitarios", "Rubros");
     user.click("Actualizar");

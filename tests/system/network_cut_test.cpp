@@ -87,7 +87,7 @@ TEST_P(CutNetwork, IsALostConnectionWithinSecondsAndTheNextActionAfterItWorks)
         EXPECT_EQ(user.shown("Descripcion"), "Sanidad");
     }
     cut(false);
-    // Its own connection went the same way.
+    // The other user's connection was cut too.
     other.connect(database.options());
     EXPECT_THAT(other.rows("SELECT [RubroDscp] FROM [RUBRO]"), ElementsAre("Salud"));
 

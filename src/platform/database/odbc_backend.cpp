@@ -1,5 +1,6 @@
 #include "platform/database/odbc_backend.h"
 
+#include "platform/database/keep_alive.h"
 #include "platform/database/odbc_statement.h"
 
 #include <QRegularExpression>
@@ -36,7 +37,7 @@ QString connectionText(const ConnectionOptions& options)
     const QString text = entry("DSN", options.dataSource) + entry("FILEDSN", options.fileDataSource) +
                          entry("UID", options.user) + entry("PWD", options.password) +
                          QString(options.connectionData).remove(emptyEntries);
-    return text.contains(source) ? text : entry("DRIVER", options.driver) + text;
+    return withKeepAlives(text.contains(source) ? text : entry("DRIVER", options.driver) + text);
 }
 
 Product productNamed(const QString& name)

@@ -111,6 +111,12 @@ GridView::GridView(LocalTable& table, int height) : table_(table), model_(new Mo
     setUpHeaders();
     // Only the user's own scrolling counts: the grid also scrolls when rows come or go, or a row is made current.
     connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, &GridView::scrollActionTriggered);
+    // A drag at the bottom goes nowhere, and may be all there is to tell once rows have gone in above.
+    connect(verticalScrollBar(), &QScrollBar::sliderPressed, this, [this] { draggedDown_ = false; });
+    connect(verticalScrollBar(), &QScrollBar::sliderReleased, this, [this] {
+        if (!draggedDown_ && verticalScrollBar()->value() == verticalScrollBar()->maximum())
+            QTimer::singleShot(0, this, [this] { scrolledDown(); });
+    });
 }
 
 /// The wheel, the scroll bar's arrows and its page areas, and a drag of its slider.
@@ -122,6 +128,7 @@ void GridView::scrollActionTriggered(int action)
     const bool down = to > bar.value() ||
                       (to == bar.maximum() && action != QAbstractSlider::SliderToMinimum &&
                        action != QAbstractSlider::SliderSingleStepSub && action != QAbstractSlider::SliderPageStepSub);
+    draggedDown_ = draggedDown_ || down;
     if (down)
         QTimer::singleShot(0, this, [this] { scrolledDown(); });
 }

@@ -76,6 +76,7 @@ private:
     std::vector<int> widths_; ///< As given or as the user has set them, without the spare width.
     int height_;
     bool sharingOut_ = false;
+    bool draggedDown_ = false; ///< The slider held has gone down.
 };
 
 } // namespace crm

@@ -207,9 +207,13 @@ TEST_P(WorkPanels, EveryWayDownReadsOnToTheLastRowUnderEveryOrder)
         user.open([&] { user.grid().verticalScrollBar()->triggerAction(QScrollBar::SliderToMaximum); });
     };
     const std::tuple<QString, std::function<void()>, bool> ways[] = {
-        {"Down", [&] { user.press("Down"); }, true},      {"PgDown", [&] { user.press("PgDown"); }, true},
-        {"F8", [&] { user.press("F8"); }, true},          {"Ctrl+PgDown", [&] { user.press("Ctrl+PgDown"); }, true},
-        {"the wheel", [&] { user.turnWheel(3); }, false}, {"the scroll bar", toTheBottom, false},
+        {"Down", [&] { user.press("Down"); }, true},
+        {"PgDown", [&] { user.press("PgDown"); }, true},
+        {"F8", [&] { user.press("F8"); }, true},
+        {"Ctrl+PgDown", [&] { user.press("Ctrl+PgDown"); }, true},
+        {"the wheel", [&] { user.turnWheel(3); }, false},
+        {"the scroll bar", toTheBottom, false},
+        {"a drag of its slider", [&] { user.dragSliderToBottom(); }, false},
     };
     // Each click reverses the order: by name up, by name down, by code up, by code down.
     for (const QString header : {"Descripcion", "Descripcion", "Codigo", "Codigo"}) {

@@ -15,6 +15,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
@@ -277,6 +280,28 @@ void User::turnWheel(int steps)
         QWheelEvent event(place, target.window()->mapToGlobal(place), {}, turn, {}, {}, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(target.window()->windowHandle(), &event);
     });
+}
+
+void User::dragSliderToBottom()
+{
+    refuseUnansweredMessages();
+    const QScrollBar& bar = *grid().verticalScrollBar();
+    QStyleOptionSlider slider;
+    slider.initFrom(&bar);
+    slider.orientation = bar.orientation();
+    slider.minimum = bar.minimum();
+    slider.maximum = bar.maximum();
+    slider.sliderPosition = bar.sliderPosition();
+    slider.sliderValue = bar.value();
+    slider.singleStep = bar.singleStep();
+    slider.pageStep = bar.pageStep();
+    const QRect handle = bar.style()->subControlRect(QStyle::CC_ScrollBar, &slider, QStyle::SC_ScrollBarSlider, &bar);
+    const QPointer<QWindow> window = bar.window()->windowHandle();
+    const QPoint from = bar.mapTo(bar.window(), handle.center());
+    const QPoint to = bar.mapTo(bar.window(), QPoint(handle.center().x(), bar.height() + 40));
+    act([=] { QTest::mousePress(window, Qt::LeftButton, {}, from); });
+    act([=] { QTest::mouseMove(window, to); });
+    act([=] { QTest::mouseRelease(window, Qt::LeftButton, {}, to); });
 }
 
 void User::clickWindow(const QString& title)

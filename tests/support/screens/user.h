@@ -44,6 +44,8 @@ public:
     void doubleClickHeader(const QString& header);
     /// Turns the wheel over the grid in sight; a positive number of steps turns it down.
     void turnWheel(int steps);
+    /// Drags the slider of the grid's scroll bar in sight from where it is to below the bar's end.
+    void dragSliderToBottom();
     /// Clicks a free spot of an open screen's window.
     void clickWindow(const QString& title);
     void closeBox();

@@ -64,6 +64,17 @@ const Entry* find(const std::vector<Entry>& entries, const QString& key)
     return found;
 }
 
+/// The parts whose keyword the text does not set itself.
+QString unlessSet(const std::vector<Entry>& entries, std::initializer_list<std::pair<QString, QString>> parts)
+{
+    QString kept;
+    for (const auto& [keyword, part] : parts) {
+        if (!find(entries, keyword))
+            kept += part;
+    }
+    return kept;
+}
+
 QString appended(const QString& text, const QString& entries)
 {
     return text.isEmpty() || text.endsWith(';') ? text + entries : text + ';' + entries;
@@ -75,12 +86,9 @@ QString appended(const QString& text, const QString& entries)
 QString forPostgreSql(const QString& text, const std::vector<Entry>& entries)
 {
     // The driver's own keep-alive keywords clash with libpq's parameters for the same.
-    QString ours;
-    if (!find(entries, "keepalivetime"))
-        ours += "keepalives=1 keepalives_idle=5 ";
-    if (!find(entries, "keepaliveinterval"))
-        ours += "keepalives_interval=2 ";
-    ours += "keepalives_count=3 tcp_user_timeout=10000";
+    const QString ours = unlessSet(entries, {{"keepalivetime", "keepalives=1 keepalives_idle=5 "},
+                                             {"keepaliveinterval", "keepalives_interval=2 "}}) +
+                         "keepalives_count=3 tcp_user_timeout=10000";
 
     // The driver takes the last pqopt, and libpq the last value of a parameter.
     const Entry* own = find(entries, "pqopt");
@@ -94,11 +102,8 @@ QString forPostgreSql(const QString& text, const std::vector<Entry>& entries)
 /// Microsoft's driver probes after 5 s of silence, then every second.
 QString forSqlServer(const QString& text, const std::vector<Entry>& entries)
 {
-    QString ours;
-    if (!find(entries, "keepalive"))
-        ours += "KeepAlive=5;";
-    if (!find(entries, "keepaliveinterval"))
-        ours += "KeepAliveInterval=1;";
+    const QString ours =
+        unlessSet(entries, {{"keepalive", "KeepAlive=5;"}, {"keepaliveinterval", "KeepAliveInterval=1;"}});
     return ours.isEmpty() ? text : appended(text, ours);
 }
 

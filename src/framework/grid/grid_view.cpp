@@ -4,8 +4,10 @@
 #include "framework/grid/column.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
@@ -114,9 +116,39 @@ GridView::GridView(LocalTable& table, int height) : table_(table), model_(new Mo
     // A drag at the bottom goes nowhere, and may be all there is to tell once rows have gone in above.
     connect(verticalScrollBar(), &QScrollBar::sliderPressed, this, [this] { draggedDown_ = false; });
     connect(verticalScrollBar(), &QScrollBar::sliderReleased, this, [this] {
-        if (!draggedDown_ && verticalScrollBar()->value() == verticalScrollBar()->maximum())
+        if (!draggedDown_ && sliderAtFoot())
             QTimer::singleShot(0, this, [this] { scrolledDown(); });
     });
+}
+
+/// Rows that sorted in above may keep the slider's value short of the maximum while the track has no room left below
+/// it that a click could find: a press there lands on the slider.
+bool GridView::sliderAtFoot() const
+{
+    constexpr int clickableHeight = 4;
+    const QScrollBar& bar = *verticalScrollBar();
+    QStyleOptionSlider slider;
+    slider.initFrom(&bar);
+    slider.orientation = bar.orientation();
+    slider.minimum = bar.minimum();
+    slider.maximum = bar.maximum();
+    slider.sliderPosition = bar.sliderPosition();
+    slider.sliderValue = bar.value();
+    slider.singleStep = bar.singleStep();
+    slider.pageStep = bar.pageStep();
+    const QRect below = bar.style()->subControlRect(QStyle::CC_ScrollBar, &slider, QStyle::SC_ScrollBarAddPage, &bar);
+    return bar.value() == bar.maximum() || below.height() < clickableHeight;
+}
+
+/// Whatever a key did, and also when it could not move, the current row ends in sight: the user may have scrolled it
+/// away, or rows read for the key may have gone in above it.
+void GridView::keyPressEvent(QKeyEvent* event)
+{
+    QTableView::keyPressEvent(event);
+    const bool movesRows = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down ||
+                           event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
+    if (movesRows && currentIndex().isValid())
+        scrollTo(currentIndex());
 }
 
 /// The wheel, the scroll bar's arrows and its page areas, and a drag of its slider.

@@ -62,6 +62,8 @@ private:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& cell, const QEvent* event) const override;
     void scrollActionTriggered(int action);
+    bool sliderAtFoot() const;
+    void keyPressEvent(QKeyEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void mouseMoveEvent(QMouseEvent*) override {}
     void keyboardSearch(const QString&) override {}

@@ -198,9 +198,9 @@ TEST_P(WorkPanels, AMoveThatLoadsRowsIntoASortedListKeepsTheCurrentRowInSight)
 
 TEST_P(WorkPanels, EveryWayDownReadsOnToTheLastRowUnderEveryOrder)
 {
-    constexpr int sectors = 120;
-    // The names run in an order of their own: the first sector is "Rubro 73", the second "Rubro 26".
-    insertMany("RUBRO", "[RubroDscp]", "'Rubro ' || ((n * 73) % 120)", sectors);
+    constexpr int sectors = 200;
+    // The names run in an order of their own: the first sector is "Rubro 73", the second "Rubro 146".
+    insertMany("RUBRO", "[RubroDscp]", "'Rubro ' || ((n * 73) % 200)", sectors);
     user.menu("Utitlitarios", "Rubros");
     const int page = user.rowCount();
     const auto toTheBottom = [&] {
@@ -214,6 +214,7 @@ TEST_P(WorkPanels, EveryWayDownReadsOnToTheLastRowUnderEveryOrder)
         {"the wheel", [&] { user.turnWheel(3); }, false},
         {"the scroll bar", toTheBottom, false},
         {"a drag of its slider", [&] { user.dragSliderToBottom(); }, false},
+        {"clicks on the foot of its track", [&] { user.clickScrollBar(User::ScrollBarSpot::FootOfTrack); }, false},
     };
     // Each click reverses the order: by name up, by name down, by code up, by code down.
     for (const QString header : {"Descripcion", "Descripcion", "Codigo", "Codigo"}) {
@@ -245,6 +246,47 @@ TEST_P(WorkPanels, EveryWayDownReadsOnToTheLastRowUnderEveryOrder)
     EXPECT_EQ(user.yes(), "Realmente desea eliminar estos datos?");
     EXPECT_EQ(other.value("SELECT COUNT(*) FROM [RUBRO] WHERE [RubroId] = ?", {code.toInt()}).toInt(), 0);
     EXPECT_EQ(other.value("SELECT COUNT(*) FROM [RUBRO]").toInt(), sectors - 1);
+}
+
+TEST_P(WorkPanels, EveryRowKeyEndsWithTheCurrentRowInSightThoughItCouldNotMove)
+{
+    constexpr int sectors = 200;
+    insertMany("RUBRO", "[RubroDscp]", "'Rubro ' || ((n * 73) % 200)", sectors);
+    user.menu("Utitlitarios", "Rubros");
+    const QTableView& grid = user.grid();
+    const auto inSight = [&] { return grid.viewport()->rect().contains(grid.visualRect(grid.currentIndex())); };
+    const auto outOfSight = [&] { return !grid.viewport()->rect().intersects(grid.visualRect(grid.currentIndex())); };
+    using enum User::ScrollBarSpot;
+
+    // At the first row or the last, scrolled out of sight.
+    const std::tuple<const char*, const char*, User::ScrollBarSpot> cases[] = {
+        {"Ctrl+Home", "Up", DownArrow}, {"Ctrl+Home", "PgUp", DownArrow},     {"Ctrl+Home", "Ctrl+PgUp", DownArrow},
+        {"Ctrl+Home", "F7", DownArrow}, {"Ctrl+End", "Down", UpArrow},        {"Ctrl+End", "PgDown", UpArrow},
+        {"Ctrl+End", "F8", UpArrow},    {"Ctrl+End", "Ctrl+PgDown", UpArrow},
+    };
+    for (const auto& [to, key, away] : cases) {
+        SCOPED_TRACE(std::string(to) + ", " + key);
+        user.press(to);
+        const QString current = user.currentRow();
+        user.clickScrollBar(away);
+        user.clickScrollBar(away);
+        ASSERT_TRUE(outOfSight());
+        user.press(key);
+        EXPECT_EQ(user.currentRow(), current);
+        EXPECT_TRUE(inSight());
+    }
+
+    // A page that goes in above the current row, which stays on its record.
+    user.clickHeader("Descripcion");
+    user.clickHeader("Descripcion");
+    user.press("F5 PgDown PgDown PgDown");
+    ASSERT_EQ(grid.currentIndex().row() + 1, user.rowCount());
+    user.clickScrollBar(AboveSlider);
+    ASSERT_TRUE(outOfSight());
+    const QString current = user.currentRow();
+    user.press("PgDown");
+    EXPECT_EQ(user.currentRow(), current);
+    EXPECT_TRUE(inSight());
 }
 
 TEST_P(WorkPanels, AClickThatLoadsKeepsItsRowInSightAndMovesUpNeverLoad)

@@ -282,10 +282,11 @@ void User::turnWheel(int steps)
     });
 }
 
-void User::dragSliderToBottom()
+namespace {
+
+/// Where a part of the scroll bar lies on it, as the style draws the bar now.
+QRect partOf(const QScrollBar& bar, QStyle::SubControl part)
 {
-    refuseUnansweredMessages();
-    const QScrollBar& bar = *grid().verticalScrollBar();
     QStyleOptionSlider slider;
     slider.initFrom(&bar);
     slider.orientation = bar.orientation();
@@ -295,13 +296,34 @@ void User::dragSliderToBottom()
     slider.sliderValue = bar.value();
     slider.singleStep = bar.singleStep();
     slider.pageStep = bar.pageStep();
-    const QRect handle = bar.style()->subControlRect(QStyle::CC_ScrollBar, &slider, QStyle::SC_ScrollBarSlider, &bar);
+    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &slider, part, &bar);
+}
+
+} // namespace
+
+void User::dragSliderToBottom()
+{
+    refuseUnansweredMessages();
+    QScrollBar& bar = *grid().verticalScrollBar();
+    const QRect handle = partOf(bar, QStyle::SC_ScrollBarSlider);
     const QPointer<QWindow> window = bar.window()->windowHandle();
     const QPoint from = bar.mapTo(bar.window(), handle.center());
     const QPoint to = bar.mapTo(bar.window(), QPoint(handle.center().x(), bar.height() + 40));
     act([=] { QTest::mousePress(window, Qt::LeftButton, {}, from); });
     act([=] { QTest::mouseMove(window, to); });
     act([=] { QTest::mouseRelease(window, Qt::LeftButton, {}, to); });
+}
+
+void User::clickScrollBar(ScrollBarSpot spot)
+{
+    refuseUnansweredMessages();
+    QScrollBar& bar = *grid().verticalScrollBar();
+    const QRect groove = partOf(bar, QStyle::SC_ScrollBarGroove);
+    const QPoint place = spot == ScrollBarSpot::UpArrow       ? partOf(bar, QStyle::SC_ScrollBarSubLine).center()
+                         : spot == ScrollBarSpot::DownArrow   ? partOf(bar, QStyle::SC_ScrollBarAddLine).center()
+                         : spot == ScrollBarSpot::AboveSlider ? partOf(bar, QStyle::SC_ScrollBarSubPage).center()
+                                                              : QPoint(groove.center().x(), groove.bottom() - 1);
+    clickAt(bar, place);
 }
 
 void User::clickWindow(const QString& title)

@@ -46,6 +46,10 @@ public:
     void turnWheel(int steps);
     /// Drags the slider of the grid's scroll bar in sight from where it is to below the bar's end.
     void dragSliderToBottom();
+    enum class ScrollBarSpot { UpArrow, DownArrow, AboveSlider, FootOfTrack };
+    /// Clicks the scroll bar of the grid in sight: an arrow, the track above the slider, or the track's lowest point,
+    /// which is the slider's own once it is at the bottom.
+    void clickScrollBar(ScrollBarSpot spot);
     /// Clicks a free spot of an open screen's window.
     void clickWindow(const QString& title);
     void closeBox();

@@ -49,6 +49,11 @@ void OtherUser::lock(const QString& table, const QString& condition)
     query(QString("SELECT 1 FROM [%1] WITH (UPDLOCK) WHERE %2").arg(table, condition));
 }
 
+void OtherUser::lockTable(const QString& table)
+{
+    query(QString("LOCK TABLE [%1] IN ACCESS EXCLUSIVE MODE").arg(table));
+}
+
 Rows OtherUser::query(const QString& sql, const Values& parameters)
 {
     return connection_->run({"other", sql, parameters});

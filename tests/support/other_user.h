@@ -24,6 +24,8 @@ public:
 
     /// Locks the table's rows that meet the condition, until `release`. On SQLite that locks the whole database.
     void lock(const QString& table, const QString& condition = "1 = 1");
+    /// On PostgreSQL, takes the whole table, so that nobody else can even read it until `release`.
+    void lockTable(const QString& table);
     void release() { connection_->rollback(); }
 
 private:

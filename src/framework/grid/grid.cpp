@@ -106,6 +106,7 @@ void CVlSubFile::VLRefreshSf()
     if (beforeReload_)
         beforeReload_();
     query_.reset();
+    const int top = view_->verticalScrollBar()->value();
     std::vector<Values> shown = view_->takeRows();
     if (!isVisible())
         return;
@@ -113,9 +114,13 @@ void CVlSubFile::VLRefreshSf()
     usercancel = false;
     openQuery();
     LoadSf(options_.loadAll ? allRows : view_->SfLines());
-    if (rowCount() == 0 && databaseOutOfReach()) { // Cut off before its first row: what was shown stays.
+    if (readFailed_) { // Refused, or cut off: what was shown stays, since no result came to replace it.
+        view_->clearRows();
         view_->appendRows(std::move(shown));
-        view_->goTo(std::max(row, 0), column);
+        if (row >= 0) {
+            view_->goTo(row, column);
+            view_->verticalScrollBar()->setValue(top);
+        }
         return;
     }
     view_->goTo(0, column);
@@ -163,6 +168,7 @@ bool CVlSubFile::LoadRec()
             return false;
         const DbResult result = parameters_ ? query_->fetchFirst(*parameters_, reach) : query_->fetchNext();
         parameters_.reset();
+        readFailed_ = result != DbResult::Done && result != DbResult::NotFound;
         if (result != DbResult::Done)
             return false;
         attributes_ = query_->takeRow();
@@ -176,6 +182,7 @@ bool CVlSubFile::LoadRec()
 
 void CVlSubFile::LoadSf(int rows, const std::function<bool()>& isLast)
 {
+    readFailed_ = false;
     if (!query_ || loading_ || rows <= 0)
         return;
     bool overLimit = false;
@@ -199,7 +206,7 @@ void CVlSubFile::LoadSf(int rows, const std::function<bool()>& isLast)
     }
     vl_old_row = view_->currentRow(); // Rows loaded into a sorted table may have moved it.
     LoadVar();
-    if (!query_)
+    if (!query_ && !readFailed_)
         AppendRow();
     if (overLimit)
         vl_errmw("Número de lineas excedió el límite de10000");

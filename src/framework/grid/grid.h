@@ -74,7 +74,7 @@ protected:
     bool GridValidObj(int column);
     void replaceCurrentRow(Values row);
 
-    /// The query has given its last row.
+    /// The query has given its last row, with no failure on the way.
     virtual void AppendRow() {}
     /// The user is leaving the current row; false stays on it.
     virtual bool BeforeRowChange();
@@ -123,6 +123,7 @@ private:
     std::optional<Statement> query_;   ///< While it has rows left.
     std::optional<Values> parameters_; ///< Until its first fetch.
     bool loading_ = false;
+    bool readFailed_ = false;      ///< The last load ended in a failure rather than at the query's last row.
     int vl_lastvld1 = 0;           ///< How many columns of the current row count as validated.
     int vl_old_row = -1;           ///< The current row at the last row change; -1 for none.
     bool pageReadForMove_ = false; ///< A key that moves down has read its page before the move.

@@ -10,6 +10,8 @@ namespace crm {
 
 namespace {
 
+using testing::HasSubstr;
+
 const QString noRows = "No hay registros que cumplan la condición";
 
 /// The protocol of a work panel, on the list of sectors.
@@ -366,6 +368,35 @@ TEST_P(WorkPanels, AFailureLaterInALoadKeepsTheRowsAlreadyRead)
     user.press("Ctrl+End");
     EXPECT_EQ(user.rowCount(), read);
     EXPECT_EQ(user.currentRow(), QString("%1|Rubro %1").arg(read));
+}
+
+TEST_P(WorkPanels, ARefusedReloadKeepsTheRowsItShowed)
+{
+    openWith(100);
+    user.press("PgDown Down");
+    const QStringList shown = user.rows();
+    const QString current = user.currentRow();
+    const int top = user.grid().rowAt(0);
+
+    std::vector<std::pair<std::function<void()>, const char*>> refusals;
+    if (GetParam() == Engine::PostgreSQL)
+        refusals.emplace_back([&] { other.lockTable("RUBRO"); }, "lock timeout");
+    refusals.emplace_back([&] { other.run("DROP TABLE [RUBRO]"); }, "Error:");
+    for (const auto& [refuse, message] : refusals) {
+        SCOPED_TRACE(message);
+        refuse();
+        user.press("F5");
+        EXPECT_THAT(user.dismiss().toStdString(), HasSubstr(message));
+        EXPECT_EQ(user.dismiss(), User::nothing);
+        EXPECT_EQ(user.rows(), shown);
+        EXPECT_EQ(user.currentRow(), current);
+        const QModelIndexList marked = user.grid().selectionModel()->selectedRows();
+        ASSERT_EQ(marked.size(), 1);
+        EXPECT_EQ(marked.front().row(), user.grid().currentIndex().row());
+        EXPECT_EQ(user.grid().rowAt(0), top);
+        EXPECT_NE(user.status(), noRows);
+        other.release();
+    }
 }
 
 TEST_P(Prompts, AChangedFilterAppliesWhenTheFocusComesToTheGrid)

@@ -114,6 +114,7 @@ TEST_P(CallsDesk, AnOrderThatCannotOpenForALostConnectionSaysSoOnce)
 {
     if (GetParam() != Engine::PostgreSQL)
         GTEST_SKIP() << "Only a server ends a connection.";
+    neverCheckIdleConnections();
     addCall({});
     openDesk();
     other.rows("SELECT pg_terminate_backend(pid, 60000) FROM pg_stat_activity "

@@ -65,6 +65,12 @@ DatabaseTest::~DatabaseTest()
     settings().database = {};
 }
 
+void DatabaseTest::neverCheckIdleConnections()
+{
+    settings().database.checkAfterIdle = std::chrono::milliseconds::max();
+    vl_csend();
+}
+
 std::string engineName(const testing::TestParamInfo<Engine>& info)
 {
     return info.param == Engine::SQLite ? "SQLite" : "PostgreSQL";

@@ -22,6 +22,10 @@ protected:
     /// How often a fatal stop has ended the program since the last call. One that no test asks about fails it.
     int fatalStops() { return std::exchange(fatalStops_, 0); }
 
+    /// In tests that end the program's connection between two statements, as if within one burst: a connection left
+    /// idle would be checked and made again before the second, and nothing would be lost.
+    static void neverCheckIdleConnections();
+
     ScratchDatabase database{GetParam()};
     OtherUser other;
     /// The text of each statement that the program has run, as SQL Server would get it.

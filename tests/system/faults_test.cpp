@@ -14,6 +14,8 @@ using testing::Not;
 
 class LostConnection : public ContactTest {
 protected:
+    LostConnection() { neverCheckIdleConnections(); }
+
     void cutTheConnection()
     {
         other.rows("SELECT pg_terminate_backend(pid, 60000) FROM pg_stat_activity "

@@ -30,6 +30,8 @@ public:
     virtual void begin() = 0;
     virtual void commit() = 0;
     virtual void rollback() = 0;
+    /// Makes sure, in the cheapest round trip, that the connection still works; throws `DatabaseError` when not.
+    virtual void ping() = 0;
 };
 
 } // namespace crm

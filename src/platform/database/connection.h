@@ -24,7 +24,8 @@ struct Request {
 /// An open connection to a database. Every call either succeeds or throws `DatabaseError`.
 ///
 /// No result stays open between calls. A write or a locking read starts a transaction, which lasts until `commit` or
-/// `rollback`; a statement that fails undoes only itself. Destroying the connection commits nothing.
+/// `rollback`; a statement that fails undoes only itself. Destroying the connection commits nothing. Outside a
+/// transaction, one that has sat idle is checked before its next statement, and made again if it has died meanwhile.
 class Connection {
 public:
     virtual ~Connection() = default;

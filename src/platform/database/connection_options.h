@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <chrono>
+
 namespace crm {
 
 /// Where a database is and how to reach it.
@@ -22,6 +24,9 @@ struct ConnectionOptions {
     QString password;
     /// ODBC: the driver's completion mode; 3 lets it ask only for required data that is missing.
     int prompt = 3;
+    /// A connection that has been unused for longer is checked before its next statement outside a transaction, and
+    /// made again if it has died meanwhile. Pools check after about as long: a burst of statements pays nothing.
+    std::chrono::milliseconds checkAfterIdle{500};
 };
 
 } // namespace crm

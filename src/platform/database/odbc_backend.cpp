@@ -58,6 +58,13 @@ Product productNamed(const QString& name)
     return Product::Unknown;
 }
 
+/// The cheapest statement that the server must answer; none for a product on which no statement is known to pass.
+QString pingStatement(Product product)
+{
+    const bool bareSelect = product == Product::SqlServer || product == Product::PostgreSql;
+    return bareSelect ? "SELECT 1" : QString();
+}
+
 /// An ODBC 3 environment.
 struct Environment : OdbcHandle {
     explicit Environment(const OdbcContext& context) : OdbcHandle(SQL_HANDLE_ENV, nullptr, context)
@@ -78,7 +85,8 @@ struct Link : OdbcHandle {
 
 class OdbcBackend final : public Backend {
 public:
-    explicit OdbcBackend(const ConnectionOptions& options) : context_{.passwords = passwordsIn(connectionText(options))}
+    OdbcBackend(const ConnectionOptions& options, StoredFiles& files)
+        : context_{.passwords = passwordsIn(connectionText(options))}, files_(files)
     {
         set(SQL_ATTR_LOGIN_TIMEOUT, loginTimeoutSeconds);
         link_.check(SQLDriverConnectW(link_.get(), nullptr, wide(connectionText(options)), SQL_NTS, nullptr, 0, nullptr,
@@ -102,6 +110,13 @@ public:
     void begin() override { set(SQL_ATTR_AUTOCOMMIT, SQL_AUTOCOMMIT_OFF); }
     void commit() override { end(SQL_COMMIT); }
     void rollback() override { end(SQL_ROLLBACK); }
+
+    /// The driver's own check of a dead connection only knows what it has already met, so the server must answer.
+    void ping() override
+    {
+        if (const QString statement = pingStatement(context_.product); !statement.isEmpty())
+            execute(statement);
+    }
 
 private:
     void set(SQLINTEGER name, SQLULEN value)
@@ -134,15 +149,15 @@ private:
     OdbcContext context_;
     Environment environment_{context_};
     Link link_{SQL_HANDLE_DBC, &environment_, context_};
-    StoredFiles files_;
+    StoredFiles& files_;
     Dialect dialect_;
 };
 
 } // namespace
 
-std::unique_ptr<Backend> openOdbc(const ConnectionOptions& options)
+std::unique_ptr<Backend> openOdbc(const ConnectionOptions& options, StoredFiles& files)
 {
-    return std::make_unique<OdbcBackend>(options);
+    return std::make_unique<OdbcBackend>(options, files);
 }
 
 } // namespace crm

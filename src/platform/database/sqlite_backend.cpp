@@ -223,7 +223,7 @@ private:
 
 class SqliteBackend final : public Backend {
 public:
-    explicit SqliteBackend(const QString& file) : database_(file, SQLITE_OPEN_READWRITE)
+    SqliteBackend(const QString& file, StoredFiles& files) : database_(file, SQLITE_OPEN_READWRITE), files_(files)
     {
         sqlite3* handle = database_.handle();
         database_.check(sqlite3_busy_timeout(handle, lockTimeout.count()));
@@ -252,6 +252,9 @@ public:
             database_.execute("ROLLBACK");
     }
 
+    /// The file is opened by this process: there is no server that could have gone.
+    void ping() override {}
+
 private:
     void readTextColumns()
     {
@@ -262,7 +265,7 @@ private:
     }
 
     Database database_;
-    StoredFiles files_;
+    StoredFiles& files_;
     Dialect dialect_{.product = Product::Sqlite};
 };
 
@@ -287,7 +290,7 @@ QString defaultFile()
 
 } // namespace
 
-std::unique_ptr<Backend> openSqlite(const QString& file)
+std::unique_ptr<Backend> openSqlite(const QString& file, StoredFiles& files)
 {
     const QFileInfo info(file.isEmpty() ? defaultFile() : file);
     const QString path = info.absoluteFilePath();
@@ -297,7 +300,7 @@ std::unique_ptr<Backend> openSqlite(const QString& file)
         fail(SQLITE_NOTADB, sqlite3_errstr(SQLITE_NOTADB), path);
     else if (!info.isWritable())
         fail(SQLITE_READONLY, "the database file is read-only", path);
-    return std::make_unique<SqliteBackend>(path);
+    return std::make_unique<SqliteBackend>(path, files);
 }
 
 } // namespace crm

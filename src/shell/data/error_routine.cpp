@@ -55,6 +55,14 @@ void record(const Diagnostic& failure)
         lastMessage = QString(R"(Error:%1. The text for the message is: "%2")").arg(vl_dbe, 5).arg(vl_dbt.trimmed());
 }
 
+/// The message says so in plain words when the driver's text does not, as it may only tell what failed.
+void sayLost()
+{
+    constexpr QLatin1StringView lost("The connection has been lost");
+    if (!lastMessage.contains(lost, Qt::CaseInsensitive))
+        lastMessage += "\n" + lost + ".";
+}
+
 bool isMasked(DbResult result, const QString& mask)
 {
     switch (result) {
@@ -118,8 +126,10 @@ Attempt tryOnce(const std::function<void()>& call, const DbCall& options)
         record(failure.diagnostic());
         error = classify(failure.diagnostic());
         lost = isLoss(failure.diagnostic(), wasConnected);
-        if (lost)
+        if (lost) {
             dropLostConnection();
+            sayLost();
+        }
     }
     vl_eop = stepAfter(error, lost, options);
     if (vlcserh)

@@ -3,11 +3,12 @@
 #include "shell/data/statement.h"
 #include "shell/settings.h"
 #include "support/database_fixture.h"
-#include "support/next_dialog.h"
 #include "support/scratch_folder.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <thread>
 
@@ -19,6 +20,7 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
 
@@ -34,17 +36,29 @@ protected:
         return Statement(write.name, write.sql, onFailure).execute(write.parameters);
     }
 
-    /// The one message that the action shows, during which no lock may be held.
+    /// The messages that the action shows, during which no lock may be held.
+    static std::vector<std::string> messagesOf(const std::function<void()>& action)
+    {
+        std::vector<std::string> texts;
+        QTimer user;
+        user.callOnTimeout([&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                EXPECT_FALSE(inTransaction());
+                texts.push_back(box->text().toStdString());
+                box->accept();
+            }
+        });
+        user.start(1);
+        action();
+        return texts;
+    }
+
+    /// The one message that the action shows.
     static std::string messageOf(const std::function<void()>& action)
     {
-        std::string text;
-        const NextDialog<QMessageBox> user([&](QMessageBox& box) {
-            EXPECT_FALSE(inTransaction());
-            text = box.text().toStdString();
-            box.accept();
-        });
-        action();
-        return text;
+        const std::vector<std::string> texts = messagesOf(action);
+        EXPECT_EQ(texts.size(), 1U);
+        return texts.empty() ? std::string() : texts.front();
     }
 
     std::string fatalMessage()
@@ -168,6 +182,8 @@ TEST_P(Failures, TheDatastoreObjectReportsThroughItsErrorCode)
 
 class Server : public Failures {
 protected:
+    Server() { neverCheckIdleConnections(); }
+
     void dropOurConnection()
     {
         other.rows("SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity "
@@ -202,6 +218,33 @@ TEST_P(Server, LostBeforeAWriteIsToldOnceAndTheNextActionConnectsAgain)
     EXPECT_FALSE(databaseOutOfReach());
     EXPECT_TRUE(writeAndCommit({addSector}));
     EXPECT_EQ(sectors(), 1);
+}
+
+TEST_P(Server, AConnectionThatDiedWhileIdleIsMadeAgainSilentlyUnlessItHeldWrites)
+{
+    settings().database.checkAfterIdle = 1ms;
+    EXPECT_TRUE(writeAndCommit({addSector}));
+    const auto dieAndWait = [this] {
+        dropOurConnection();
+        std::this_thread::sleep_for(5ms);
+    };
+
+    dieAndWait();
+    {
+        const UserAction action;
+        EXPECT_THAT(messagesOf([] { EXPECT_TRUE(writeAndCommit({addSector})); }), IsEmpty());
+    }
+    EXPECT_EQ(sectors(), 2);
+
+    // The user must hear of writes that went with the connection.
+    {
+        const UserAction action;
+        EXPECT_EQ(execute(addSector), Done);
+        dieAndWait();
+        EXPECT_THAT(messageOf([] { EXPECT_EQ(commit(OnFailure::Return), Failed); }),
+                    HasSubstr("connection has been lost"));
+    }
+    EXPECT_EQ(sectors(), 2);
 }
 
 TEST_P(Server, AFailedConnectEndsInOneMessageWithoutThePassword)
@@ -241,6 +284,26 @@ TEST_P(DatabaseFile, OneThatCannotBeUsedEndsInOneMessageAndIsLeftUntouched)
     // No file is read-only to root.
     if (!QFileInfo("protected.db").isWritable()) {
         EXPECT_THAT(fatalMessage(), HasSubstr("read-only"));
+    }
+}
+
+TEST_P(Failures, ALostConnectionIsSaidInPlainWordsOnce)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"could not receive data from server: Connection timed out\n\t;\nError while preparing parameters",
+         "Error:   35. The text for the message is: \"could not receive data from server: Connection timed out\n"
+         "Error while preparing parameters\"\nThe connection has been lost."},
+        {"The connection has been lost;\nError while executing the query",
+         "Error:   35. The text for the message is: \"The connection has been lost;\nError while executing the "
+         "query\""},
+    };
+    for (const auto& [driverText, shown] : cases) {
+        const UserAction action;
+        vl_csc01();
+        const Diagnostic failure{
+            .product = Product::PostgreSql, .nativeCode = 35, .message = driverText, .connectionLost = true};
+        EXPECT_EQ(messageOf([&] { vl_odbc_mrc([&] { throw DatabaseError(failure); }); }), shown);
+        EXPECT_FALSE(vlconnected());
     }
 }
 

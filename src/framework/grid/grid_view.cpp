@@ -2,12 +2,12 @@
 
 #include "framework/controls/masked_edit.h"
 #include "framework/grid/column.h"
+#include "platform/ui/scroll_bar_part.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
-#include <QStyleOptionSlider>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
@@ -127,17 +127,7 @@ bool GridView::sliderAtFoot() const
 {
     constexpr int clickableHeight = 4;
     const QScrollBar& bar = *verticalScrollBar();
-    QStyleOptionSlider slider;
-    slider.initFrom(&bar);
-    slider.orientation = bar.orientation();
-    slider.minimum = bar.minimum();
-    slider.maximum = bar.maximum();
-    slider.sliderPosition = bar.sliderPosition();
-    slider.sliderValue = bar.value();
-    slider.singleStep = bar.singleStep();
-    slider.pageStep = bar.pageStep();
-    const QRect below = bar.style()->subControlRect(QStyle::CC_ScrollBar, &slider, QStyle::SC_ScrollBarAddPage, &bar);
-    return bar.value() == bar.maximum() || below.height() < clickableHeight;
+    return bar.value() == bar.maximum() || scrollBarPart(bar, QStyle::SC_ScrollBarAddPage).height() < clickableHeight;
 }
 
 /// Whatever a key did, and also when it could not move, the current row ends in sight: the user may have scrolled it

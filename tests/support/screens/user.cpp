@@ -4,6 +4,7 @@
 #include "framework/bars/status_toolbar.h"
 #include "platform/ui/application_frame.h"
 #include "platform/ui/screen_window.h"
+#include "platform/ui/scroll_bar_part.h"
 #include "platform/ui/theme.h"
 
 #include <QAbstractButton>
@@ -17,7 +18,6 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
@@ -282,30 +282,11 @@ void User::turnWheel(int steps)
     });
 }
 
-namespace {
-
-/// Where a part of the scroll bar lies on it, as the style draws the bar now.
-QRect partOf(const QScrollBar& bar, QStyle::SubControl part)
-{
-    QStyleOptionSlider slider;
-    slider.initFrom(&bar);
-    slider.orientation = bar.orientation();
-    slider.minimum = bar.minimum();
-    slider.maximum = bar.maximum();
-    slider.sliderPosition = bar.sliderPosition();
-    slider.sliderValue = bar.value();
-    slider.singleStep = bar.singleStep();
-    slider.pageStep = bar.pageStep();
-    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &slider, part, &bar);
-}
-
-} // namespace
-
 void User::dragSliderToBottom()
 {
     refuseUnansweredMessages();
     QScrollBar& bar = *grid().verticalScrollBar();
-    const QRect handle = partOf(bar, QStyle::SC_ScrollBarSlider);
+    const QRect handle = scrollBarPart(bar, QStyle::SC_ScrollBarSlider);
     const QPointer<QWindow> window = bar.window()->windowHandle();
     const QPoint from = bar.mapTo(bar.window(), handle.center());
     const QPoint to = bar.mapTo(bar.window(), QPoint(handle.center().x(), bar.height() + 40));
@@ -318,10 +299,10 @@ void User::clickScrollBar(ScrollBarSpot spot)
 {
     refuseUnansweredMessages();
     QScrollBar& bar = *grid().verticalScrollBar();
-    const QRect groove = partOf(bar, QStyle::SC_ScrollBarGroove);
-    const QPoint place = spot == ScrollBarSpot::UpArrow       ? partOf(bar, QStyle::SC_ScrollBarSubLine).center()
-                         : spot == ScrollBarSpot::DownArrow   ? partOf(bar, QStyle::SC_ScrollBarAddLine).center()
-                         : spot == ScrollBarSpot::AboveSlider ? partOf(bar, QStyle::SC_ScrollBarSubPage).center()
+    const QRect groove = scrollBarPart(bar, QStyle::SC_ScrollBarGroove);
+    const QPoint place = spot == ScrollBarSpot::UpArrow       ? scrollBarPart(bar, QStyle::SC_ScrollBarSubLine).center()
+                         : spot == ScrollBarSpot::DownArrow   ? scrollBarPart(bar, QStyle::SC_ScrollBarAddLine).center()
+                         : spot == ScrollBarSpot::AboveSlider ? scrollBarPart(bar, QStyle::SC_ScrollBarSubPage).center()
                                                               : QPoint(groove.center().x(), groove.bottom() - 1);
     clickAt(bar, place);
 }

@@ -111,6 +111,9 @@ TEST_P(ServerOutage, ACutNetworkIsALostConnectionWithinSecondsAndTheNextActionAf
     user.fill("Descripcion", "Sanidad");
 
     cut(true);
+    // Idle for longer than a burst, so that the connection is checked first: the check waits for the network's
+    // time-out, and no connect follows to wait for the login time-out as well.
+    std::this_thread::sleep_for(1s);
     // The first finds the connection gone; the second cannot connect again.
     for (const char* message : {"connection has been lost", "timeout expired"}) {
         QElapsedTimer clock;

@@ -38,9 +38,7 @@ private:
     /// The clients come last, so the status message speaks for them.
     void reloadGrids() override
     {
-        for (CVlSubFile* grid :
-             {&calls.grid, &orders.grid, &installations.grid, &contracts.grid, &quotes.grid, &clients.grid})
-            grid->VLRefreshSf();
+        reload({&calls.grid, &orders.grid, &installations.grid, &contracts.grid, &quotes.grid, &clients.grid});
     }
 
     /// "Confirmar" and "Ayuda" leave even a pending reload as it is.

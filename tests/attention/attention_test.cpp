@@ -223,4 +223,16 @@ TEST_P(Attention, AListOnAPageNotInSightReadsThePageThatItWillShow)
     EXPECT_EQ(user.rowCount(), user.grid().rowAt(user.grid().viewport()->height() - 1) + 1);
 }
 
+TEST_P(Attention, AReloadThatTheDatabaseRefusesIsToldOnceAndEveryPageKeepsItsRows)
+{
+    open();
+    const std::vector<int> shown = rowCounts();
+    other.run("DROP TABLE [EMPRESA]"); // Every list shows the client's name.
+    user.click("Renovar");
+    EXPECT_TRUE(user.dismiss().startsWith("Error:"));
+    EXPECT_EQ(user.dismiss(), User::nothing);
+    EXPECT_EQ(rowCounts(), shown);
+    EXPECT_NE(user.status(), noRows);
+}
+
 } // namespace crm

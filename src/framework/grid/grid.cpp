@@ -96,11 +96,11 @@ void CVlSubFile::replaceCurrentRow(Values row)
 
 // Loading
 
-void CVlSubFile::VLRefreshSf()
+bool CVlSubFile::VLRefreshSf()
 {
     // The rows in sight are better than none while the database cannot be reached; the user has been told.
     if (databaseOutOfReach())
-        return;
+        return false;
     const int row = view_->currentRow();
     const int column = view_->currentColumn();
     if (beforeReload_)
@@ -109,7 +109,7 @@ void CVlSubFile::VLRefreshSf()
     const int top = view_->verticalScrollBar()->value();
     std::vector<Values> shown = view_->takeRows();
     if (!isVisible())
-        return;
+        return true;
 
     usercancel = false;
     openQuery();
@@ -121,12 +121,13 @@ void CVlSubFile::VLRefreshSf()
             view_->goTo(row, column);
             view_->verticalScrollBar()->setValue(top);
         }
-        return;
+        return false;
     }
     view_->goTo(0, column);
     if (afterReload_)
         afterReload_();
     NoDataMsg();
+    return true;
 }
 
 void CVlSubFile::VLRefreshKeep()

@@ -35,8 +35,9 @@ public:
     /// Runs after each reload.
     void afterReload(Action action) { afterReload_ = std::move(action); }
 
-    /// Reloads from the first row, which becomes current. A hidden grid reads nothing.
-    void VLRefreshSf();
+    /// Reloads from the first row, which becomes current. A hidden grid reads nothing. False when the database refused
+    /// the read or could not be reached: then the grid keeps the rows that it showed, and the user has been told.
+    bool VLRefreshSf();
     /// Reloads and returns to the row that had this place.
     void VLRefreshKeep();
     /// Shows or clears the status message that says that the grid is empty.

@@ -98,8 +98,15 @@ void ListScreen::FormRefresh()
 
 void ListScreen::reloadGrids()
 {
-    for (CVlSubFile* grid : grids())
-        grid->VLRefreshSf();
+    reload(grids());
+}
+
+void ListScreen::reload(const std::vector<CVlSubFile*>& grids)
+{
+    for (CVlSubFile* grid : grids) {
+        if (!grid->VLRefreshSf())
+            return;
+    }
 }
 
 /// A pending reload is spent on this page alone.
@@ -107,10 +114,9 @@ void ListScreen::pageShown(ControlOwner& page)
 {
     if (!std::exchange(vl_refresh, false))
         return;
-    for (CVlSubFile* grid : grids()) {
-        if (&grid->owner() == &page)
-            grid->VLRefreshSf();
-    }
+    std::vector<CVlSubFile*> onPage = grids();
+    std::erase_if(onPage, [&page](const CVlSubFile* grid) { return &grid->owner() != &page; });
+    reload(onPage);
 }
 
 // Moving

@@ -47,6 +47,9 @@ protected:
     std::vector<CVlSubFile*> grids() const;
     /// Reloads every grid, in order of declaration. The last in sight decides the status message.
     virtual void reloadGrids();
+    /// Reloads these grids in turn. Once the database has refused one, the rest keep what they show: the user has
+    /// been told, and the same refusal again would only keep them waiting.
+    static void reload(const std::vector<CVlSubFile*>& grids);
 
     QLayout* arrange() override;
     void start() override;

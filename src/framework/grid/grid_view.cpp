@@ -2,7 +2,6 @@
 
 #include "framework/controls/masked_edit.h"
 #include "framework/grid/column.h"
-#include "platform/ui/scroll_bar_part.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -113,21 +112,14 @@ GridView::GridView(LocalTable& table, int height) : table_(table), model_(new Mo
     setUpHeaders();
     // Only the user's own scrolling counts: the grid also scrolls when rows come or go, or a row is made current.
     connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, &GridView::scrollActionTriggered);
-    // A drag at the bottom goes nowhere, and may be all there is to tell once rows have gone in above.
+    // A drag at the bottom goes nowhere, nor does a press on the slider, and either may be all there is to tell: rows
+    // that went in above keep the slider near the foot of its track, where a click meant for the track lands on it.
+    // Whether a page is due is for the grid to say.
     connect(verticalScrollBar(), &QScrollBar::sliderPressed, this, [this] { draggedDown_ = false; });
     connect(verticalScrollBar(), &QScrollBar::sliderReleased, this, [this] {
-        if (!draggedDown_ && sliderAtFoot())
+        if (!draggedDown_)
             QTimer::singleShot(0, this, [this] { scrolledDown(); });
     });
-}
-
-/// Rows that sorted in above may keep the slider's value short of the maximum while the track has no room left below
-/// it that a click could find: a press there lands on the slider.
-bool GridView::sliderAtFoot() const
-{
-    constexpr int clickableHeight = 4;
-    const QScrollBar& bar = *verticalScrollBar();
-    return bar.value() == bar.maximum() || scrollBarPart(bar, QStyle::SC_ScrollBarAddPage).height() < clickableHeight;
 }
 
 /// Whatever a key did, and also when it could not move, the current row ends in sight: the user may have scrolled it

@@ -48,7 +48,8 @@ public:
     std::function<void()> currentRowChanged;
     /// A key would move the current row down, but it is the last one. Rows that come now count for the move.
     std::function<void()> movingPastEnd;
-    /// The user has scrolled down, or tried to beyond the last row; the scroll bar shows where the grid is now.
+    /// The user has scrolled down, or tried to beyond the last row, or let the slider go where it was pressed; the
+    /// scroll bar shows where the grid is now.
     std::function<void()> scrolledDown;
     /// The grid has room for a different number of rows.
     std::function<void()> roomChanged;
@@ -62,7 +63,6 @@ private:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& cell, const QEvent* event) const override;
     void scrollActionTriggered(int action);
-    bool sliderAtFoot() const;
     void keyPressEvent(QKeyEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void mouseMoveEvent(QMouseEvent*) override {}

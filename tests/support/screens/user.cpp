@@ -4,7 +4,6 @@
 #include "framework/bars/status_toolbar.h"
 #include "platform/ui/application_frame.h"
 #include "platform/ui/screen_window.h"
-#include "platform/ui/scroll_bar_part.h"
 #include "platform/ui/theme.h"
 
 #include <QAbstractButton>
@@ -18,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
@@ -282,6 +282,25 @@ void User::turnWheel(int steps)
     });
 }
 
+namespace {
+
+/// Where a part of the scroll bar lies on it, as its style draws the bar now: an arrow, the slider, the track.
+QRect scrollBarPart(const QScrollBar& bar, QStyle::SubControl part)
+{
+    QStyleOptionSlider slider;
+    slider.initFrom(&bar);
+    slider.orientation = bar.orientation();
+    slider.minimum = bar.minimum();
+    slider.maximum = bar.maximum();
+    slider.sliderPosition = bar.sliderPosition();
+    slider.sliderValue = bar.value();
+    slider.singleStep = bar.singleStep();
+    slider.pageStep = bar.pageStep();
+    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &slider, part, &bar);
+}
+
+} // namespace
+
 void User::dragSliderToBottom()
 {
     refuseUnansweredMessages();
@@ -303,7 +322,7 @@ void User::clickScrollBar(ScrollBarSpot spot)
     const QPoint place = spot == ScrollBarSpot::UpArrow       ? scrollBarPart(bar, QStyle::SC_ScrollBarSubLine).center()
                          : spot == ScrollBarSpot::DownArrow   ? scrollBarPart(bar, QStyle::SC_ScrollBarAddLine).center()
                          : spot == ScrollBarSpot::AboveSlider ? scrollBarPart(bar, QStyle::SC_ScrollBarSubPage).center()
-                                                              : QPoint(groove.center().x(), groove.bottom() - 1);
+                                                              : QPoint(groove.center().x(), groove.bottom() - 8);
     clickAt(bar, place);
 }
 

@@ -47,8 +47,8 @@ public:
     /// Drags the slider of the grid's scroll bar in sight from where it is to below the bar's end.
     void dragSliderToBottom();
     enum class ScrollBarSpot { UpArrow, DownArrow, AboveSlider, FootOfTrack };
-    /// Clicks the scroll bar of the grid in sight: an arrow, the track above the slider, or the track's lowest point,
-    /// which is the slider's own once it is at the bottom.
+    /// Clicks the scroll bar of the grid in sight: an arrow, the track above the slider, or a few pixels above the
+    /// track's foot, which may be the slider's own once it is near the bottom.
     void clickScrollBar(ScrollBarSpot spot);
     /// Clicks a free spot of an open screen's window.
     void clickWindow(const QString& title);

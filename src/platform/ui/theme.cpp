@@ -71,6 +71,13 @@ void sharePalette(const QStyleOption& option)
         const_cast<QStyleOption&>(option).palette = shared;
 }
 
+/// A scroll bar's slider as it is drawn, inside the place that Fusion gives it.
+QRect drawnSlider(const QRect& place)
+{
+    constexpr int inset = 3;
+    return place.adjusted(inset, inset, -inset, -inset);
+}
+
 /// Fusion, flat, with a strong focus mark and a menu bar that Alt reaches.
 class Style final : public QProxyStyle {
 public:
@@ -137,6 +144,26 @@ public:
         // A group's title stands inside its frame, in line with the labels, and has room to be bold.
         return control == CC_GroupBox && part == SC_GroupBoxLabel ? rect.adjusted(12, 6, 12 + rect.width() / 4, 6)
                                                                   : rect;
+    }
+
+    /// A press on a scroll bar beside its slider as drawn, along the bar, is one on the track. Else, on a long list,
+    /// the pixels between the drawn slider and the foot of the track would neither page nor drag.
+    SubControl hitTestComplexControl(ComplexControl control, const QStyleOptionComplex* option, const QPoint& point,
+                                     const QWidget* widget) const override
+    {
+        const SubControl part = QProxyStyle::hitTestComplexControl(control, option, point, widget);
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control != CC_ScrollBar || part != SC_ScrollBarSlider || !bar)
+            return part;
+        const QRect drawn = drawnSlider(subControlRect(control, option, SC_ScrollBarSlider, widget));
+        const bool vertical = bar->orientation == Qt::Vertical;
+        const int along = vertical ? point.y() : point.x();
+        const int start = vertical ? drawn.top() : drawn.left();
+        const int end = vertical ? drawn.bottom() : drawn.right();
+        if (along >= start && along <= end)
+            return part;
+        const bool mirrored = !vertical && bar->direction == Qt::RightToLeft;
+        return (along < start) != mirrored ? SC_ScrollBarSubPage : SC_ScrollBarAddPage;
     }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
@@ -228,7 +255,7 @@ private:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
         painter.setBrush(outline.darker(bar.activeSubControls & SC_ScrollBarSlider ? 130 : 100));
-        painter.drawRoundedRect(handle.adjusted(3, 3, -3, -3), 4, 4);
+        painter.drawRoundedRect(drawnSlider(handle), 4, 4);
         painter.restore();
     }
 

@@ -399,6 +399,35 @@ TEST_P(WorkPanels, ARefusedReloadKeepsTheRowsItShowed)
     }
 }
 
+TEST_P(WorkPanels, ClicksDownToTheLastPixelOfALongListsTrackPageOnToTheLimit)
+{
+    insertMany("RUBRO", "[RubroDscp]", "'Rubro ' || n", 12000);
+    for (const int pixels : {1, 2, 3}) {
+        for (const bool sorted : {false, true}) {
+            SCOPED_TRACE(
+                QString("%1 px above the foot, %2").arg(pixels).arg(sorted ? "sorted" : "unsorted").toStdString());
+            user.menu("Utitlitarios", "Rubros");
+            if (sorted)
+                user.clickHeader("Descripcion");
+            QString message = User::nothing;
+            for (int clicks = 0; clicks < 2000 && message == User::nothing; ++clicks) {
+                user.clickTrackAboveFoot(pixels);
+                message = user.dismiss();
+            }
+            EXPECT_EQ(message, "Número de lineas excedió el límite de10000");
+            ASSERT_EQ(user.rowCount(), 10000);
+            const QTableView& grid = user.grid();
+            const auto lastInSight = [&] {
+                return grid.viewport()->rect().intersects(grid.visualRect(grid.model()->index(9999, 0)));
+            };
+            for (int clicks = 0; clicks < 1000 && !lastInSight(); ++clicks)
+                user.clickTrackAboveFoot(pixels);
+            EXPECT_TRUE(lastInSight());
+            user.press("Esc");
+        }
+    }
+}
+
 TEST_P(Prompts, AChangedFilterAppliesWhenTheFocusComesToTheGrid)
 {
     user.fill("Filtro", "ana");

@@ -318,12 +318,20 @@ void User::clickScrollBar(ScrollBarSpot spot)
 {
     refuseUnansweredMessages();
     QScrollBar& bar = *grid().verticalScrollBar();
-    const QRect groove = scrollBarPart(bar, QStyle::SC_ScrollBarGroove);
-    const QPoint place = spot == ScrollBarSpot::UpArrow       ? scrollBarPart(bar, QStyle::SC_ScrollBarSubLine).center()
-                         : spot == ScrollBarSpot::DownArrow   ? scrollBarPart(bar, QStyle::SC_ScrollBarAddLine).center()
-                         : spot == ScrollBarSpot::AboveSlider ? scrollBarPart(bar, QStyle::SC_ScrollBarSubPage).center()
-                                                              : QPoint(groove.center().x(), groove.bottom() - 8);
+    if (spot == ScrollBarSpot::FootOfTrack)
+        return clickTrackAboveFoot(9);
+    const QPoint place = spot == ScrollBarSpot::UpArrow     ? scrollBarPart(bar, QStyle::SC_ScrollBarSubLine).center()
+                         : spot == ScrollBarSpot::DownArrow ? scrollBarPart(bar, QStyle::SC_ScrollBarAddLine).center()
+                                                            : scrollBarPart(bar, QStyle::SC_ScrollBarSubPage).center();
     clickAt(bar, place);
+}
+
+void User::clickTrackAboveFoot(int pixels)
+{
+    refuseUnansweredMessages();
+    QScrollBar& bar = *grid().verticalScrollBar();
+    const QRect groove = scrollBarPart(bar, QStyle::SC_ScrollBarGroove);
+    clickAt(bar, {groove.center().x(), groove.bottom() + 1 - pixels});
 }
 
 void User::clickWindow(const QString& title)

@@ -50,6 +50,8 @@ public:
     /// Clicks the scroll bar of the grid in sight: an arrow, the track above the slider, or a few pixels above the
     /// track's foot, which may be the slider's own once it is near the bottom.
     void clickScrollBar(ScrollBarSpot spot);
+    /// Clicks the track of the grid's scroll bar in sight this many pixels above its foot, 1 being its last pixel.
+    void clickTrackAboveFoot(int pixels);
     /// Clicks a free spot of an open screen's window.
     void clickWindow(const QString& title);
     void closeBox();

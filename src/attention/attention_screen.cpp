@@ -36,9 +36,9 @@ private:
     }
 
     /// The clients come last, so the status message speaks for them.
-    void reloadGrids() override
+    std::vector<CVlSubFile*> reloadOrder() override
     {
-        reload({&calls.grid, &orders.grid, &installations.grid, &contracts.grid, &quotes.grid, &clients.grid});
+        return {&calls.grid, &orders.grid, &installations.grid, &contracts.grid, &quotes.grid, &clients.grid};
     }
 
     /// "Confirmar" and "Ayuda" leave even a pending reload as it is.

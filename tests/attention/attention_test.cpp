@@ -235,4 +235,30 @@ TEST_P(Attention, AReloadThatTheDatabaseRefusesIsToldOnceAndEveryPageKeepsItsRow
     EXPECT_NE(user.status(), noRows);
 }
 
+TEST_P(Attention, AListWhoseReloadWasRefusedReadsWhenItsPageIsShownAgain)
+{
+    open();
+    user.type(" luna");
+    user.press("Tab");
+    const bool onServer = GetParam() == Engine::PostgreSQL;
+    if (onServer)
+        other.lockTable("LLAMADA");
+    else
+        other.run("ALTER TABLE [LLAMADA] RENAME TO [LLAMADA_APARTE]");
+    user.press("Ctrl+Tab");
+    EXPECT_EQ(user.rowCount(), 3) << "while the refusal is told";
+    EXPECT_FALSE(user.dismiss().isEmpty());
+    EXPECT_EQ(user.dismiss(), User::nothing);
+    EXPECT_EQ(user.rowCount(), 3);
+    if (onServer)
+        other.release();
+    else
+        other.run("ALTER TABLE [LLAMADA_APARTE] RENAME TO [LLAMADA]");
+
+    user.click("Cliente");
+    EXPECT_EQ(user.rowCount(), 2); // A page not yet read keeps its rows.
+    user.click("Atn Cliente");
+    EXPECT_THAT(user.rows(), ElementsAre("2|||06/03/25||Pendiente||"));
+}
+
 } // namespace crm

@@ -98,29 +98,27 @@ void CVlSubFile::replaceCurrentRow(Values row)
 
 bool CVlSubFile::VLRefreshSf()
 {
-    // The rows in sight are better than none while the database cannot be reached; the user has been told.
-    if (databaseOutOfReach())
+    // The rows in sight are better than none while the database cannot be reached, or while this action has been
+    // refused the grid's read already: the user has been told, and the same refusal again would only keep them waiting.
+    if (databaseOutOfReach() || (unread_ && leftUnreadIn_ != 0 && leftUnreadIn_ == UserAction::current())) {
+        leaveUnread();
         return false;
-    const int row = view_->currentRow();
+    }
     const int column = view_->currentColumn();
     if (beforeReload_)
         beforeReload_();
     query_.reset();
-    const int top = view_->verticalScrollBar()->value();
-    std::vector<Values> shown = view_->takeRows();
-    if (!isVisible())
+    unread_ = false;
+    if (!isVisible()) {
+        view_->clearRows();
         return true;
+    }
 
     usercancel = false;
     openQuery();
-    LoadSf(options_.loadAll ? allRows : view_->SfLines());
-    if (readFailed_) { // Refused, or cut off: what was shown stays, since no result came to replace it.
-        view_->clearRows();
-        view_->appendRows(std::move(shown));
-        if (row >= 0) {
-            view_->goTo(row, column);
-            view_->verticalScrollBar()->setValue(top);
-        }
+    LoadSf(options_.loadAll ? allRows : view_->SfLines(), {}, Into::Empty);
+    if (readFailed_) {
+        leaveUnread();
         return false;
     }
     view_->goTo(0, column);
@@ -128,6 +126,12 @@ bool CVlSubFile::VLRefreshSf()
         afterReload_();
     NoDataMsg();
     return true;
+}
+
+void CVlSubFile::leaveUnread()
+{
+    unread_ = true;
+    leftUnreadIn_ = UserAction::current();
 }
 
 void CVlSubFile::VLRefreshKeep()
@@ -181,21 +185,22 @@ bool CVlSubFile::LoadRec()
     return true;
 }
 
-void CVlSubFile::LoadSf(int rows, const std::function<bool()>& isLast)
+void CVlSubFile::LoadSf(int rows, const std::function<bool()>& isLast, Into into)
 {
     readFailed_ = false;
     if (!query_ || loading_ || rows <= 0)
         return;
+    const int kept = into == Into::Empty ? 0 : rowCount();
     bool overLimit = false;
+    std::vector<Values> loaded;
     {
         const QScopedValueRollback loading(loading_, true);
         if (rows == allRows)
             view_->setCursor(Qt::WaitCursor);
         const auto restorePointer = qScopeGuard([this] { view_->unsetCursor(); });
-        std::vector<Values> loaded;
         for (bool done = false; !done && std::ssize(loaded) < rows;) {
             const bool hasRow = LoadRec();
-            overLimit = hasRow && rowCount() + std::ssize(loaded) >= rowLimit;
+            overLimit = hasRow && kept + std::ssize(loaded) >= rowLimit;
             if (!hasRow || overLimit) {
                 query_.reset();
                 break;
@@ -203,6 +208,15 @@ void CVlSubFile::LoadSf(int rows, const std::function<bool()>& isLast)
             done = isLast && isLast();
             loaded.push_back(std::move(attributes_));
         }
+    }
+    if (into == Into::Empty) {
+        if (readFailed_) // Refused, or cut off: what was shown stays, since no result came to replace it.
+            loaded.clear();
+        else
+            view_->clearRows();
+    }
+    {
+        const QScopedValueRollback loading(loading_, true);
         view_->appendRows(std::move(loaded));
     }
     vl_old_row = view_->currentRow(); // Rows loaded into a sorted table may have moved it.
@@ -261,7 +275,7 @@ void CVlSubFile::DoLast()
 {
     if (!form().focus().enter(*this))
         return;
-    if (rowCount() == 0)
+    if (rowCount() == 0 || unread_)
         VLRefreshSf();
     LoadSf(allRows);
     if (mayMoveTo(rowCount() - 1, view_->currentColumn()))
@@ -341,12 +355,12 @@ bool CVlSubFile::mayMoveTo(int row, int column)
 
 // Focus, keys and mouse
 
-/// An empty grid looks for rows again whenever the user comes to it.
+/// An empty grid, or one left unread, looks for rows again whenever the user comes to it.
 void CVlSubFile::GotFocus(Arrival arrival)
 {
     becomeVlsubf();
     form().gridUsed();
-    if (arrival != Arrival::ByCode && rowCount() == 0)
+    if (arrival != Arrival::ByCode && (rowCount() == 0 || unread_))
         VLRefreshSf();
 }
 

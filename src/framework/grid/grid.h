@@ -5,6 +5,8 @@
 #include "platform/database/local_table.h"
 #include "shell/data/statement.h"
 
+#include <cstdint>
+
 namespace crm {
 
 class GridView;
@@ -35,9 +37,15 @@ public:
     /// Runs after each reload.
     void afterReload(Action action) { afterReload_ = std::move(action); }
 
-    /// Reloads from the first row, which becomes current. A hidden grid reads nothing. False when the database refused
-    /// the read or could not be reached: then the grid keeps the rows that it showed, and the user has been told.
+    /// Reloads from the first row, which becomes current. What was shown stays in sight until the first page has come
+    /// to replace it. A hidden grid reads nothing. False when the database refused the read or could not be reached:
+    /// then the grid keeps the rows that it showed, the user has been told, and the grid is left unread.
     bool VLRefreshSf();
+    /// Keeps the rows shown, which may no longer answer to the filters, until the next action that comes to read the
+    /// grid: this one has been refused a read, of this grid or of one before it.
+    void leaveUnread();
+    /// The rows shown are not those of the last reload asked for.
+    bool isUnread() const { return unread_; }
     /// Reloads and returns to the row that had this place.
     void VLRefreshKeep();
     /// Shows or clears the status message that says that the grid is empty.
@@ -98,8 +106,10 @@ private:
     TableFile exportedTable() const;
 
     void openQuery();
-    /// Adds up to this many rows, and no more after one for which `isLast` holds.
-    void LoadSf(int rows, const std::function<bool()>& isLast = {});
+    enum class Into { End, Empty };
+    /// Adds up to this many rows, and no more after one for which `isLast` holds. Into `Empty`, they replace the rows
+    /// shown, unless the read fails.
+    void LoadSf(int rows, const std::function<bool()>& isLast = {}, Into into = Into::End);
     bool LoadRec();
     /// Runs one of the loads below, as an action of the user's, unless the query has no rows left.
     void whileRowsRemain(void (CVlSubFile::*load)());
@@ -124,10 +134,12 @@ private:
     std::optional<Statement> query_;   ///< While it has rows left.
     std::optional<Values> parameters_; ///< Until its first fetch.
     bool loading_ = false;
-    bool readFailed_ = false;      ///< The last load ended in a failure rather than at the query's last row.
-    int vl_lastvld1 = 0;           ///< How many columns of the current row count as validated.
-    int vl_old_row = -1;           ///< The current row at the last row change; -1 for none.
-    bool pageReadForMove_ = false; ///< A key that moves down has read its page before the move.
+    bool readFailed_ = false;        ///< The last load ended in a failure rather than at the query's last row.
+    bool unread_ = false;            ///< Its last reload was refused, or given up after another's refusal.
+    std::uint64_t leftUnreadIn_ = 0; ///< The user action in which that happened.
+    int vl_lastvld1 = 0;             ///< How many columns of the current row count as validated.
+    int vl_old_row = -1;             ///< The current row at the last row change; -1 for none.
+    bool pageReadForMove_ = false;   ///< A key that moves down has read its page before the move.
     bool lastSortAscended_ = false;
 
     Action beforeReload_;

@@ -227,16 +227,6 @@ void GridView::appendRows(std::vector<Values> rows)
     }
 }
 
-std::vector<Values> GridView::takeRows()
-{
-    std::vector<Values> rows;
-    rows.reserve(table_.size());
-    for (int position = 0; position < table_.size(); ++position)
-        rows.push_back(std::move(table_.at(position)));
-    clearRows();
-    return rows;
-}
-
 void GridView::removeRow(int position)
 {
     model_->beginRemoveRows({}, position, position);

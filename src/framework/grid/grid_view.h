@@ -26,8 +26,6 @@ public:
     void appendRows(std::vector<Values> rows);
     void removeRow(int position);
     void clearRows();
-    /// Empties the table and gives its rows, in their order.
-    std::vector<Values> takeRows();
     void rowsChanged();
 
     /// -1 when there is no row.

@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include <functional>
+
 namespace crm {
 
 ListScreen::ListScreen(VLForm::Options options) : VLForm(std::move(options)) {}
@@ -88,35 +90,41 @@ void ListScreen::DoRefresh()
     FormRefresh();
 }
 
-void ListScreen::FormRefresh()
+namespace {
+
+/// While the list is stale every grid is due, and otherwise those left unread.
+std::vector<CVlSubFile*> due(std::vector<CVlSubFile*> grids, bool stale)
 {
-    if (inEvent() || isReleased() || !std::exchange(vl_refresh, false))
-        return;
-    UpdForm();
-    reloadGrids();
+    if (!stale)
+        std::erase_if(grids, std::not_fn(&CVlSubFile::isUnread));
+    return grids;
 }
 
-void ListScreen::reloadGrids()
+} // namespace
+
+void ListScreen::FormRefresh()
 {
-    reload(grids());
+    if (inEvent() || isReleased())
+        return;
+    const bool stale = std::exchange(vl_refresh, false);
+    if (stale)
+        UpdForm();
+    reload(due(reloadOrder(), stale));
 }
 
 void ListScreen::reload(const std::vector<CVlSubFile*>& grids)
 {
-    for (CVlSubFile* grid : grids) {
-        if (!grid->VLRefreshSf())
-            return;
-    }
+    const auto refused = std::ranges::find_if(grids, [](CVlSubFile* grid) { return !grid->VLRefreshSf(); });
+    if (refused != grids.end())
+        std::ranges::for_each(refused + 1, grids.end(), &CVlSubFile::leaveUnread);
 }
 
 /// A pending reload is spent on this page alone.
 void ListScreen::pageShown(ControlOwner& page)
 {
-    if (!std::exchange(vl_refresh, false))
-        return;
     std::vector<CVlSubFile*> onPage = grids();
     std::erase_if(onPage, [&page](const CVlSubFile* grid) { return &grid->owner() != &page; });
-    reload(onPage);
+    reload(due(std::move(onPage), std::exchange(vl_refresh, false)));
 }
 
 // Moving

@@ -14,7 +14,8 @@ namespace crm {
 /// What every list does: it loads its grids, keeps them in step with its filters and moves in them.
 ///
 /// Every field of a list is a filter. Leaving one changed makes the list *stale*, and a stale list reloads when the
-/// focus comes to a grid and at the end of every event.
+/// focus comes to a grid and at the end of every event. A grid whose reload the database refused is left *unread*, and
+/// reads again when the focus comes to it, when its page is shown and at the end of an event, in a later action.
 class ListScreen : public VLForm {
 protected:
     explicit ListScreen(VLForm::Options options);
@@ -45,10 +46,11 @@ protected:
     /// The grid with the focus, or else the first in sight; null in a panel that has none.
     CVlSubFile* currentGrid();
     std::vector<CVlSubFile*> grids() const;
-    /// Reloads every grid, in order of declaration. The last in sight decides the status message.
-    virtual void reloadGrids();
-    /// Reloads these grids in turn. Once the database has refused one, the rest keep what they show: the user has
-    /// been told, and the same refusal again would only keep them waiting.
+    /// The order in which the grids reload, by default that of declaration. The last in sight decides the status
+    /// message.
+    virtual std::vector<CVlSubFile*> reloadOrder() { return grids(); }
+    /// Reloads these grids in turn. Once the database has refused one, the rest keep what they show and are left
+    /// unread: the user has been told, and the same refusal again would only keep them waiting.
     static void reload(const std::vector<CVlSubFile*>& grids);
 
     QLayout* arrange() override;
@@ -63,7 +65,12 @@ protected:
 private:
     void fieldChanged(Control& field) override;
     void pageShown(ControlOwner& page) override;
-    void gridUsed() override { FormRefresh(); }
+    /// The grid itself reads again if it was left unread.
+    void gridUsed() override
+    {
+        if (vl_refresh)
+            FormRefresh();
+    }
     void rowChosen() override;
     void pressRowKey(Qt::Key key);
     void pressInGrid(Qt::Key key);

@@ -24,6 +24,8 @@ QString lastMessage;
 bool ending = false;
 /// The connection was lost during the current action.
 bool outOfReach = false;
+std::uint64_t actionsBegun = 0;
+std::uint64_t currentAction = 0;
 
 QString vl_bld_errstr(const QString& message, const QString& state)
 {
@@ -168,11 +170,20 @@ QString lastDbMessage()
     return lastMessage;
 }
 
-UserAction::UserAction() : outerOutOfReach_(std::exchange(outOfReach, false)) {}
+UserAction::UserAction()
+    : outerOutOfReach_(std::exchange(outOfReach, false)), outer_(std::exchange(currentAction, ++actionsBegun))
+{
+}
 
 UserAction::~UserAction()
 {
     outOfReach = outerOutOfReach_;
+    currentAction = outer_;
+}
+
+std::uint64_t UserAction::current()
+{
+    return currentAction;
 }
 
 bool databaseOutOfReach()

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 
 namespace crm {
@@ -53,8 +54,12 @@ public:
     UserAction(const UserAction&) = delete;
     UserAction& operator=(const UserAction&) = delete;
 
+    /// Tells the action going on from every other, so that what failed in it can wait for the next; 0 outside any.
+    static std::uint64_t current();
+
 private:
     bool outerOutOfReach_;
+    std::uint64_t outer_;
 };
 
 /// The connection has been lost during this action, and the user told: callers say nothing more of their failure.

@@ -37,6 +37,7 @@ public:
             return true;
         });
         units.require("Faltan unidades");
+        addAction("Marcar", [] {});
     }
 
 private:
@@ -370,13 +371,21 @@ TEST_P(WorkPanels, AFailureLaterInALoadKeepsTheRowsAlreadyRead)
     EXPECT_EQ(user.currentRow(), QString("%1|Rubro %1").arg(read));
 }
 
-TEST_P(WorkPanels, ARefusedReloadKeepsTheRowsItShowed)
+TEST_P(WorkPanels, ARefusedReloadKeepsTheRowsItShowedWhileItWaitsAndAfter)
 {
     openWith(100);
     user.press("PgDown Down");
     const QStringList shown = user.rows();
     const QString current = user.currentRow();
     const int top = user.grid().rowAt(0);
+    const auto expectAsBefore = [&] {
+        EXPECT_EQ(user.rows(), shown);
+        EXPECT_EQ(user.currentRow(), current);
+        const QModelIndexList marked = user.grid().selectionModel()->selectedRows();
+        ASSERT_EQ(marked.size(), 1);
+        EXPECT_EQ(marked.front().row(), user.grid().currentIndex().row());
+        EXPECT_EQ(user.grid().rowAt(0), top);
+    };
 
     std::vector<std::pair<std::function<void()>, const char*>> refusals;
     if (GetParam() == Engine::PostgreSQL)
@@ -386,14 +395,13 @@ TEST_P(WorkPanels, ARefusedReloadKeepsTheRowsItShowed)
         SCOPED_TRACE(message);
         refuse();
         user.press("F5");
+        {
+            SCOPED_TRACE("while the refusal is told");
+            expectAsBefore();
+        }
         EXPECT_THAT(user.dismiss().toStdString(), HasSubstr(message));
         EXPECT_EQ(user.dismiss(), User::nothing);
-        EXPECT_EQ(user.rows(), shown);
-        EXPECT_EQ(user.currentRow(), current);
-        const QModelIndexList marked = user.grid().selectionModel()->selectedRows();
-        ASSERT_EQ(marked.size(), 1);
-        EXPECT_EQ(marked.front().row(), user.grid().currentIndex().row());
-        EXPECT_EQ(user.grid().rowAt(0), top);
+        expectAsBefore();
         EXPECT_NE(user.status(), noRows);
         other.release();
     }
@@ -444,6 +452,41 @@ TEST_P(Prompts, AChangedFilterAppliesWhenTheFocusComesToTheGrid)
     EXPECT_EQ(user.rowCount(), 4);
     user.press("Esc");
     EXPECT_EQ(chosen, 0);
+}
+
+TEST_P(Prompts, AGridLeftUnreadByARefusalReadsAtItsNextOccasionInALaterAction)
+{
+    const auto refuse = [&] { other.run("ALTER TABLE [RUBRO] RENAME TO [RUBRO_APARTE]"); };
+    const auto allow = [&] { other.run("ALTER TABLE [RUBRO_APARTE] RENAME TO [RUBRO]"); };
+    const std::tuple<const char*, QString, std::function<void()>, QStringList> occasions[] = {
+        {"the focus comes to the grid",
+         "ana",
+         [&] {
+             user.click("Filtro");
+             user.press("Return");
+         },
+         {"Banana|1", "Ananá|1", "Ana|1"}},
+        {"an event ends", "'h", [&] { user.click("Marcar"); }, {"O'Hara|1"}},
+    };
+    for (const auto& [occasion, filter, comeAgain, filtered] : occasions) {
+        SCOPED_TRACE(occasion);
+        const QStringList shown = user.rows();
+        user.fill("Filtro", filter);
+        refuse();
+        user.press("Return");
+        EXPECT_TRUE(user.dismiss().startsWith("Error:"));
+        EXPECT_EQ(user.dismiss(), User::nothing);
+        EXPECT_EQ(user.rows(), shown);
+
+        comeAgain();
+        EXPECT_TRUE(user.dismiss().startsWith("Error:"));
+        EXPECT_EQ(user.dismiss(), User::nothing);
+        EXPECT_EQ(user.rows(), shown);
+
+        allow();
+        comeAgain();
+        EXPECT_EQ(user.rows(), filtered);
+    }
 }
 
 TEST_P(Prompts, ADoubleClickChoosesTheRowClickedThoughTheClickRefilters)
